@@ -1,0 +1,33 @@
+# GoogleTest for both builds and the ksv2_test() helper.
+# The host build uses the installed GoogleTest; the Windows build compiles it from the
+# sources Debian ships in /usr/src/googletest.
+if(KSV2_WIN32)
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set(KSV2_GTEST_LIBS gtest gmock gtest_main)
+else()
+    find_package(GTest REQUIRED)
+    set(KSV2_GTEST_LIBS GTest::gtest GTest::gmock GTest::gtest_main)
+    include(GoogleTest)
+endif()
+
+# ksv2_test(NAME LABEL label SOURCES ... LIBS ...)
+# One test program. On the host every test case becomes a CTest test; under Wine the
+# program runs as one test (starting Wine per case would cost more than the tests).
+function(ksv2_test name)
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} ${KSV2_GTEST_LIBS})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    if(KSV2_WIN32)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES LABELS "wine" TIMEOUT ${T_TIMEOUT})
+    else()
+        gtest_discover_tests(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
+                             DISCOVERY_TIMEOUT 60)
+    endif()
+endfunction()
