@@ -6,10 +6,10 @@ constexpr const char kGroupCommand[] = "CMD"; // link commands and their answers
 constexpr const char kGroupDisplay[] = "DSP"; // display traffic and the poll
 
 // Hub to panel.
-constexpr const char kCmdReset[] = "CMDRST";    // first of every handshake, last before a close
-constexpr const char kCmdConnect[] = "CMDCON";  // answered "CMDCON"
-constexpr const char kCmdFunction[] = "CMDFUN"; // answered "CMD" + panel type
-constexpr const char kCmdVersion[] = "CMDVER";  // answered "CMD" + version
+constexpr const char kCmdReset[] = "CMDRST";     // first of every handshake, last before a close
+constexpr const char kCmdConnect[] = "CMDCON";   // answered "CMDCON"
+constexpr const char kCmdFunction[] = "CMDFUN";  // answered "CMD" + panel type
+constexpr const char kCmdVersion[] = "CMDVER";   // answered "CMD" + version
 constexpr const char kCmdFastRotate[] = "CMDFR"; // fast rotation on, after a module start
 
 // Module to hub (and forwarded to the panel): the simulator has gone.

@@ -17,7 +17,9 @@ struct PanelRecord {
 static_assert(sizeof(PanelRecord) == 9, "a PanelRecord is 9 bytes");
 
 // Empties the record: all nine bytes zero.
-inline void RecordClear(PanelRecord& r) { std::memset(r.text, 0, sizeof r.text); }
+inline void RecordClear(PanelRecord& r) {
+    std::memset(r.text, 0, sizeof r.text);
+}
 
 // Fills the record with the first 8 characters of text, zero-filled behind them.
 inline void RecordSet(PanelRecord& r, const char* text) {
@@ -25,7 +27,9 @@ inline void RecordSet(PanelRecord& r, const char* text) {
     std::strncpy(r.text, text, kRecordTextMax);
 }
 
-inline bool RecordIsEmpty(const PanelRecord& r) { return r.text[0] == '\0'; }
+inline bool RecordIsEmpty(const PanelRecord& r) {
+    return r.text[0] == '\0';
+}
 
 // True when the record's text begins with the three characters of group.
 inline bool RecordHasGroup(const PanelRecord& r, const char* group) {

@@ -21,7 +21,7 @@
 // Where the link threads report to the hub's window. Every call must return at once (post,
 // never send): the user-interface thread may be waiting for the link threads meanwhile.
 class LinkObserver {
-public:
+  public:
     virtual ~LinkObserver() = default;
     // A record from the panel (or a poll, when shown) for the Rx monitor.
     virtual void ShowRxRecord(const PanelRecord& record, std::int32_t repeatCount) = 0;

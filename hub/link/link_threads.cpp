@@ -8,7 +8,9 @@
 
 namespace {
 
-bool Stopping(LinkContext* link) { return link->stopLinks.load(); }
+bool Stopping(LinkContext* link) {
+    return link->stopLinks.load();
+}
 
 // Queues one received record, overtaking the polls at the head of RxQueue. While the
 // queue is full of the panel's records the reader waits a step and tries again; a stop
@@ -177,7 +179,7 @@ void PauseUnlessStopped(LinkContext& link, std::uint32_t ms) {
 
 void StartLinkThreads(LinkContext& link) {
     void (*bodies[4])(LinkContext*) noexcept = {ReaderThread, WriterThread, DispatcherThread,
-                                               PollThread};
+                                                PollThread};
     for (int i = 0; i < 4; ++i) {
         link.threads[i] = std::thread(bodies[i], &link);
         PauseMs(kLinkStepMs);

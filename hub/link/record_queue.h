@@ -19,7 +19,7 @@ enum QueueOp {
 };
 
 class RecordQueue {
-public:
+  public:
     // slots: N; allowDropDisplay: whether QueuePushDropDisplay applies (the receive queue).
     RecordQueue(std::size_t slots, bool allowDropDisplay);
 
@@ -30,7 +30,7 @@ public:
 
     std::size_t Slots() const { return slots_; }
 
-private:
+  private:
     bool EmptyLocked() const { return write_ == Next(read_); }
     bool FullLocked() const { return write_ == read_; }
     std::size_t Next(std::size_t i) const { return (i + 1) % slots_; }

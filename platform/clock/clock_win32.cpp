@@ -17,4 +17,6 @@ void PauseMs(std::uint32_t ms) {
     Sleep(ms);
 }
 
-std::uint32_t TickMs() { return static_cast<std::uint32_t>(GetTickCount()); }
+std::uint32_t TickMs() {
+    return static_cast<std::uint32_t>(GetTickCount());
+}

@@ -12,10 +12,11 @@
 // The Windows backend passes through whatever code Windows reports.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 class CSerial {
-public:
+  public:
     // Parity and stop-bit settings of SetLineFormat, numbered as Windows numbers them.
     enum Parity { NoParity = 0, OddParity = 1, EvenParity = 2 };
     enum StopBits { OneStopBit = 0, OneAndHalfStopBits = 1, TwoStopBits = 2 };
@@ -64,17 +65,21 @@ public:
     bool IsOpen() const { return handle_ != kNoHandle; }
 
     // The error code of the last operation, 0 for success.
-    std::int32_t LastError() const { return lastError_; }
+    std::int32_t LastError() const { return lastError_.load(); }
 
-private:
+  private:
     static constexpr std::intptr_t kNoHandle = -1;
-    std::int32_t Result(std::int32_t code) { return lastError_ = code; }
+    std::int32_t Result(std::int32_t code) {
+        lastError_.store(code);
+        return code;
+    }
 
     std::intptr_t handle_ = kNoHandle; // HANDLE on Windows, file descriptor on the host
     std::uint32_t readInterval_ = 0;   // host: the read time-outs as set
     std::uint32_t readMultiplier_ = 0;
     std::uint32_t readConstant_ = 0;
-    std::int32_t lastError_ = 0;
+    // The reader and the writer thread use one port at once, so the last result is atomic.
+    std::atomic<std::int32_t> lastError_{0};
 };
 
 // Windows error codes the kit reports, for callers and tests.

@@ -73,8 +73,8 @@ bool BaudConstant(std::uint32_t baud, speed_t* out) {
     static const struct {
         std::uint32_t baud;
         speed_t constant;
-    } table[] = {{1200, B1200},     {2400, B2400},     {4800, B4800},   {9600, B9600},
-                 {19200, B19200},   {38400, B38400},   {57600, B57600}, {115200, B115200},
+    } table[] = {{1200, B1200},     {2400, B2400},     {4800, B4800},    {9600, B9600},
+                 {19200, B19200},   {38400, B38400},   {57600, B57600},  {115200, B115200},
                  {230400, B230400}, {460800, B460800}, {921600, B921600}};
     for (const auto& row : table)
         if (row.baud == baud) {
@@ -100,7 +100,9 @@ void SerialClearPortMap() {
     PortMap().clear();
 }
 
-CSerial::~CSerial() { Close(); }
+CSerial::~CSerial() {
+    Close();
+}
 
 std::int32_t CSerial::Open(const char* device, std::uint32_t, std::uint32_t, bool overlapped) {
     if (IsOpen())

@@ -4,11 +4,17 @@
 #include <windows.h>
 
 namespace {
-HANDLE AsHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
-std::int32_t LastWindowsError() { return static_cast<std::int32_t>(GetLastError()); }
+HANDLE AsHandle(std::intptr_t h) {
+    return reinterpret_cast<HANDLE>(h);
+}
+std::int32_t LastWindowsError() {
+    return static_cast<std::int32_t>(GetLastError());
+}
 } // namespace
 
-CSerial::~CSerial() { Close(); }
+CSerial::~CSerial() {
+    Close();
+}
 
 std::int32_t CSerial::Open(const char* device, std::uint32_t inQueue, std::uint32_t outQueue,
                            bool overlapped) {

@@ -63,8 +63,8 @@ int RunBenchmark(PanelEmulator& panel, int count) {
             std::fprintf(stderr, "bench: no reply to %s\n", text);
             continue;
         }
-        ms.push_back(std::chrono::duration<double, std::milli>(panel.Frames()[at].at - sent)
-                         .count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(panel.Frames()[at].at - sent).count());
     }
     if (ms.empty())
         return 1;

@@ -13,7 +13,9 @@
 
 PanelEmulator::PanelEmulator(PanelEmuConfig config) : config_(std::move(config)) {}
 
-PanelEmulator::~PanelEmulator() { Stop(); }
+PanelEmulator::~PanelEmulator() {
+    Stop();
+}
 
 bool PanelEmulator::Start() {
     int fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -34,7 +34,7 @@ struct ReceivedFrame {
 };
 
 class PanelEmulator {
-public:
+  public:
     explicit PanelEmulator(PanelEmuConfig config = {});
     ~PanelEmulator();
     PanelEmulator(const PanelEmulator&) = delete;
@@ -66,7 +66,7 @@ public:
 
     void SetConfig(const PanelEmuConfig& config);
 
-private:
+  private:
     void Listen();
     void Answer(const PanelRecord& record);
 

@@ -1,0 +1,104 @@
+// The test module, the recording observer and Eventually.
+#include "link_fixture.h"
+
+#include <cstring>
+#include <thread>
+
+namespace {
+std::mutex moduleLock;
+std::condition_variable moduleSaw;
+std::vector<std::string> moduleSeen;
+std::function<void(PanelRecord*)> moduleReply;
+} // namespace
+
+namespace test_module {
+
+void Reset(std::function<void(PanelRecord*)> reply) {
+    std::lock_guard<std::mutex> guard(moduleLock);
+    moduleSeen.clear();
+    moduleReply = std::move(reply);
+}
+
+void FpCmd(PanelRecord* record) {
+    std::function<void(PanelRecord*)> reply;
+    {
+        std::lock_guard<std::mutex> guard(moduleLock);
+        moduleSeen.emplace_back(record->text, strnlen(record->text, 9));
+        reply = moduleReply;
+    }
+    moduleSaw.notify_all();
+    if (reply)
+        reply(record);
+    else
+        RecordClear(*record);
+}
+
+std::vector<std::string> Seen() {
+    std::lock_guard<std::mutex> guard(moduleLock);
+    return moduleSeen;
+}
+
+bool WaitForSeen(const std::string& text, int timeoutMs) {
+    std::unique_lock<std::mutex> guard(moduleLock);
+    return moduleSaw.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] {
+        for (const std::string& s : moduleSeen)
+            if (s == text)
+                return true;
+        return false;
+    });
+}
+
+} // namespace test_module
+
+void RecordingObserver::ShowRxRecord(const PanelRecord& record, std::int32_t repeatCount) {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        rx_.push_back(std::string(record.text) + "/" + std::to_string(repeatCount));
+    }
+    changed_.notify_all();
+}
+
+void RecordingObserver::ShowTxRecord(const PanelRecord& record) {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        tx_.push_back(record.text);
+    }
+    changed_.notify_all();
+}
+
+void RecordingObserver::RequestClose() {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        ++closeRequests_;
+    }
+    changed_.notify_all();
+}
+
+std::vector<std::string> RecordingObserver::Rx() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return rx_;
+}
+
+std::vector<std::string> RecordingObserver::Tx() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return tx_;
+}
+
+int RecordingObserver::CloseRequests() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return closeRequests_;
+}
+
+bool RecordingObserver::WaitFor(std::function<bool()> pred, int timeoutMs) {
+    return Eventually(pred, timeoutMs);
+}
+
+bool Eventually(std::function<bool()> pred, int timeoutMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
