@@ -1,0 +1,10 @@
+// Windows: COM ports are the system's (a Wine prefix maps them in its dosdevices folder).
+#include "port_option.h"
+
+#include <cstdio>
+
+bool ApplyPortMapOption(const char* spec) {
+    std::fprintf(stderr, "link-echo: --map %s: this build opens the system's COM ports\n",
+                 spec ? spec : "");
+    return false;
+}
