@@ -9,6 +9,14 @@
 // which any thread may call; they hand their work to the dialog's message loop and return
 // at once without allocating.
 //
+// Ending: a modal dialog ends by EndDialog. The default handlers end it the way a system
+// dialog ends: OK or Cancel clicked (also Enter and Esc, which the dialog turns into those
+// commands) call EndDialog with that id, and the system close command (close box, system
+// menu, Alt+F4, PostClose) becomes the Cancel command, OnCommand(kIdCancel, kNotifyClicked).
+// So a dialog that overrides OnCommand passes the ids it does not handle to
+// CUiDialog::OnCommand, or its close box does nothing. A quit message (PostQuit) ends every
+// modal loop running on the thread.
+//
 // Backends: win32 makes real dialogs from the resource script of the module that owns the
 // template; host keeps a headless dialog (control texts, checks, list items, enabled
 // states in memory) that tests drive through ui_fake.h.
@@ -42,16 +50,17 @@ constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
 class CUiDialog {
-public:
+  public:
     // templateId: the dialog resource; module: whose resources hold it (null: the program).
     explicit CUiDialog(int templateId, UiModule module = nullptr);
     virtual ~CUiDialog(); // destroys the window if it still exists
     CUiDialog(const CUiDialog&) = delete;
     CUiDialog& operator=(const CUiDialog&) = delete;
 
-    // Creates the dialog and runs its modal loop until EndDialog, a system close that
-    // OnSysCommand lets through, or a quit message. Returns the EndDialog result (kIdCancel
-    // for a close or quit). parent may be null.
+    // Creates the dialog, disables parent (may be null) while it runs, shows the dialog
+    // unless OnInitDialog already showed or minimised it, and runs its modal loop until
+    // EndDialog or a quit message. Returns the EndDialog result, kIdCancel for a quit, -1
+    // when the template cannot be made into a window.
     int DoModal(CUiDialog* parent = nullptr);
 
     // Creates the dialog modeless (its messages go through the caller's message loop) and
@@ -61,21 +70,24 @@ public:
     void DestroyWindow();
     bool HasWindow() const;
 
-    // Ends the modal loop with result.
+    // Ends the modal loop with result once the current handler returns; nothing for a
+    // modeless dialog.
     void EndDialog(int result);
 
-protected:
+  protected:
     // ---- handlers (the message map); the defaults do what the system does by default ----
     // Before the dialog is first shown; return true to give the default focus.
     virtual bool OnInitDialog() { return true; }
-    // A control's command: controlId with its notification code.
+    // A control's command: controlId with its notification code. The default ends the
+    // dialog with kIdOk or kIdCancel when that button is clicked, and ignores the rest.
     virtual void OnCommand(int controlId, int notification);
     // A timer set with SetTimer fired.
     virtual void OnTimer(unsigned timerId) { (void)timerId; }
-    // A system-menu command (low four bits masked off). The default handles it as the
-    // system does: kSysClose ends a modal dialog with kIdCancel.
+    // A system-menu command (low four bits masked off). The default is DefaultSysCommand.
     virtual void OnSysCommand(unsigned command);
-    // The window needs painting. The default paints the dialog as the system does.
+    // The window needs painting. The default paints the dialog as the system does. An
+    // override paints with DefaultPaint or DrawIconCentred; when it calls neither, the
+    // window is only marked as painted.
     virtual void OnPaint() { DefaultPaint(); }
     // A key-down addressed to the dialog or one of its controls, before the dialog sees it;
     // return true to swallow it.
@@ -85,8 +97,16 @@ protected:
     }
 
     // ---- services ----
+    // The system's handling of a system command: kSysClose becomes
+    // OnCommand(kIdCancel, kNotifyClicked); minimise, restore, move and the rest act on the
+    // window as usual.
     void DefaultSysCommand(unsigned command);
+    // Inside OnPaint: paints the dialog as the system does.
     void DefaultPaint();
+    // Inside OnPaint, for a minimised window: erases the icon background and draws icon
+    // iconId (of the dialog's module) centred in the client area, at ((client width - icon
+    // width + 1) / 2, (client height - icon height + 1) / 2) with the system's icon size.
+    void DrawIconCentred(int iconId);
 
     void SetTitle(const char* text);
     // Copies at most size - 1 characters of the title; returns their count.
@@ -121,32 +141,35 @@ protected:
 
     // Appends a separator and an entry to the window's system menu.
     void AppendSystemMenuEntry(unsigned command, const char* text);
-    // Sets the dialog's big and small icon from an icon resource of the program.
+    // Sets the dialog's big and small icon from an icon resource of the dialog's module;
+    // the big one is also what the window hands out as its drag icon.
     void SetIconResource(int iconId);
 
-public:
+  public:
     // ---- from any thread; never waits for the user-interface thread ----
     // Sets a control's text later, on the user-interface thread. Texts longer than 31
     // characters are cut. When many arrive before the loop runs, the latest per control
-    // wins.
+    // wins. Up to 16 controls can have a text pending; a text for a further one is dropped.
     void PostItemText(int controlId, const char* text);
-    // Posts the system close command (as the close box would).
+    // Posts the system close command, as the close box would: it reaches OnSysCommand.
     void PostClose();
-    // Posts the quit message: the modal loop ends as after a close.
+    // Posts the quit message to the dialog's thread: the modal loop running there ends
+    // (DoModal returns kIdCancel) and hands the quit on to the loops around it, so that
+    // the program ends. Nothing when the dialog has no window.
     void PostQuit();
 
     // The backend's window data; not for product code.
     struct Impl;
     Impl* impl() const { return impl_; }
 
-private:
+  private:
     Impl* impl_;
 };
 
 // The application object: Run calls InitInstance once; its result is ignored, the
 // program ends when it returns (the dialog application's pattern).
 class CUiApp {
-public:
+  public:
     virtual ~CUiApp() = default;
     virtual bool InitInstance() = 0;
     int Run();
@@ -155,17 +178,31 @@ public:
 // Initialises the system's common controls (the whole standard set of window classes).
 void UiInitCommonControls();
 
+// Copies string resource id of module (null: the program) into buffer, at most size - 1
+// characters; returns their count, 0 when there is no such string.
+int UiLoadString(int id, char* buffer, int size, UiModule module = nullptr);
+
 // Message boxes. owner may be null (modules show owner-less boxes).
 enum class UiIcon { None, Stop, Exclamation, Question, Information };
 enum class UiButtons { Ok, YesNo, OkCancel };
 int UiMessageBox(CUiDialog* owner, const char* text, const char* caption, UiIcon icon,
                  UiButtons buttons = UiButtons::Ok);
 
-// The common open and save file dialogs, owner-less. filter is in the system's form
-// ("Key Map (*.dat)\0*.dat\0\0"); path holds the initial name and receives the chosen one
-// (pathSize bytes, at most pathSize - 1 characters). True when the user chose a file; on
-// cancel path is left unchanged.
+// Options of the file dialogs (combine with |), as the system numbers them.
+constexpr unsigned kUiFileOverwritePrompt = 0x00000002; // OFN_OVERWRITEPROMPT
+constexpr unsigned kUiFileHideReadOnly = 0x00000004;    // OFN_HIDEREADONLY
+constexpr unsigned kUiFilePathMustExist = 0x00000800;   // OFN_PATHMUSTEXIST
+constexpr unsigned kUiFileMustExist = 0x00001000;       // OFN_FILEMUSTEXIST
+constexpr unsigned kUiFileOpenDefault = kUiFileMustExist | kUiFilePathMustExist;
+constexpr unsigned kUiFileSaveDefault = kUiFileOverwritePrompt;
+
+// The common open and save file dialogs. filter is in the system's form
+// ("Key Map (*.dat)\0*.dat\0\0", its first entry selected); path holds the initial name
+// and receives the chosen one (pathSize bytes, at most pathSize - 1 characters). owner may
+// be null (owner-less). True when the user chose a file; on cancel path is left unchanged.
 bool UiOpenFileDialog(const char* filter, const char* title, const char* defaultExt, char* path,
-                      int pathSize);
+                      int pathSize, unsigned options = kUiFileOpenDefault,
+                      CUiDialog* owner = nullptr);
 bool UiSaveFileDialog(const char* filter, const char* title, const char* defaultExt, char* path,
-                      int pathSize);
+                      int pathSize, unsigned options = kUiFileSaveDefault,
+                      CUiDialog* owner = nullptr);
