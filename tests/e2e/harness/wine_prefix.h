@@ -2,9 +2,10 @@
 //
 // With KSV2_WINEPREFIX set, that prefix is used (made first when missing, under the same
 // lock cmake/wine-run takes), so a CI run makes one prefix for all its suites. Otherwise a
-// scratch prefix is made (about 10 s) and removed at the end. The prefix gets a
-// persistent wineserver of its own for the life of the test program; Shutdown ends it
-// with "wineserver -k" unless another test program is still using the prefix.
+// scratch prefix is made (about 10 s) and removed at the end. Open starts the prefix's
+// wineserver (one that outlives each program, and ends by itself 30 s after the last) and
+// Wine's services; Shutdown ends them with "wineserver -k" unless another test program
+// is still using the prefix (each user holds a shared lock on "<prefix>.users").
 //
 // COM ports are symbolic links $WINEPREFIX/dosdevices/comN to a device path, normally
 // the hub's end of a panel emulator's pseudo-terminal.

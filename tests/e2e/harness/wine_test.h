@@ -12,8 +12,8 @@
 //       PanelEmulator panel;
 //       ASSERT_TRUE(panel.Start());
 //       int com = MapPanelPort(panel);
-//       Scratch().WriteFile("Kestov2.ini", "[Port]\nCOM3=Tarvk\n");
-//       Process& hub = StartWindows("Kestov2.exe", {});
+//       Scratch().WriteFile("Kestov2.ini", "[Port]\nCOM" + std::to_string(com) + "=Tarvk\n");
+//       Process& hub = StartWindows("Kestov2.exe", {});   // runs in the scratch folder
 //       ASSERT_GE(WaitForFrame(panel, "CMDVER"), 0) << FrameTexts(panel);
 //       ASSERT_TRUE(hub.WaitForOutput("some line", kEventTimeoutMs)) << Describe(hub);
 //   }
