@@ -24,16 +24,54 @@ CUiDialog::Impl* Registered(CUiDialog* dialog) {
     return nullptr;
 }
 
-// Runs fn(impl) on the dialog's thread; the result lives on the heap, because a caller
-// whose action opened a nested dialog goes on while the action still runs.
+enum class RunResult { NotRun, Done, Yielded };
+
+// Runs fn on the dialog's thread (see UiRunOnDialogThread) and tells how it went.
+RunResult RunOnThread(CUiDialog* dialog, const std::function<void()>& fn, int timeoutMs) {
+    using State = UiHostAction::State;
+    std::unique_lock<std::mutex> lock(gLock);
+    CUiDialog::Impl* impl = Registered(dialog);
+    if (!impl)
+        return RunResult::NotRun;
+    if (!impl->hasWindow || impl->thread == std::this_thread::get_id()) {
+        lock.unlock();
+        fn();
+        return RunResult::Done;
+    }
+    auto action = std::make_shared<UiHostAction>();
+    action->target = impl;
+    action->fn = fn;
+    gActions.push_back(action);
+    gWake.notify_all();
+    auto finished = [&] {
+        return action->state != State::Queued && action->state != State::Running;
+    };
+    if (!gWake.wait_until(lock, Deadline(timeoutMs), finished)) {
+        if (action->state == State::Queued) {
+            gActions.erase(std::find(gActions.begin(), gActions.end(), action));
+            return RunResult::NotRun;
+        }
+        gWake.wait(lock, finished); // it runs: wait for its end, however long
+    }
+    if (action->state == State::Done)
+        return RunResult::Done;
+    return action->state == State::Yielded ? RunResult::Yielded : RunResult::NotRun;
+}
+
+// Runs fn(impl) on the dialog's thread; fn tells whether the action could be done. The
+// result lives on the heap, because a caller whose action opened a nested dialog goes on
+// while the action still runs; such an action was done (its handler runs).
 template <typename Fn> bool RunAction(CUiDialog* dialog, bool needWindow, Fn fn) {
     auto ok = std::make_shared<bool>(false);
-    bool ran = UiRunOnDialogThread(dialog, [dialog, ok, needWindow, fn] {
-        CUiDialog::Impl* impl = dialog->impl();
-        if (!needWindow || impl->state.hasWindow)
-            *ok = fn(impl);
-    });
-    return ran && *ok;
+    RunResult r = RunOnThread(
+        dialog,
+        [dialog, ok, needWindow, fn] {
+            CUiDialog::Impl* impl = dialog->impl();
+            if (!needWindow || impl->state.hasWindow)
+                *ok = fn(impl);
+        },
+        kUiFakeWaitMs);
+    return r == RunResult::Yielded || (r == RunResult::Done && *ok);
 }
 } // namespace
 
@@ -110,32 +148,7 @@ bool UiFakeWaitForNoDialog(int templateId, int timeoutMs) {
 }
 
 bool UiRunOnDialogThread(CUiDialog* dialog, const std::function<void()>& fn, int timeoutMs) {
-    using State = UiHostAction::State;
-    std::unique_lock<std::mutex> lock(gLock);
-    CUiDialog::Impl* impl = Registered(dialog);
-    if (!impl)
-        return false;
-    if (!impl->hasWindow || impl->thread == std::this_thread::get_id()) {
-        lock.unlock();
-        fn();
-        return true;
-    }
-    auto action = std::make_shared<UiHostAction>();
-    action->target = impl;
-    action->fn = fn;
-    gActions.push_back(action);
-    gWake.notify_all();
-    auto finished = [&] {
-        return action->state != State::Queued && action->state != State::Running;
-    };
-    if (!gWake.wait_until(lock, Deadline(timeoutMs), finished)) {
-        if (action->state == State::Queued) {
-            gActions.erase(std::find(gActions.begin(), gActions.end(), action));
-            return false;
-        }
-        gWake.wait(lock, finished); // it runs: wait for its end, however long
-    }
-    return action->state == State::Done || action->state == State::Yielded;
+    return RunOnThread(dialog, fn, timeoutMs) != RunResult::NotRun;
 }
 
 bool UiFakeClick(CUiDialog* dialog, int controlId) {
