@@ -92,13 +92,3 @@ int RecordingObserver::CloseRequests() {
 bool RecordingObserver::WaitFor(std::function<bool()> pred, int timeoutMs) {
     return Eventually(pred, timeoutMs);
 }
-
-bool Eventually(std::function<bool()> pred, int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}

@@ -3,6 +3,7 @@
 // be shown, and a wait helper.
 #pragma once
 
+#include "eventually.h"
 #include "link_context.h"
 
 #include <chrono>
@@ -39,6 +40,3 @@ class RecordingObserver : public LinkObserver {
     std::vector<std::string> rx_, tx_;
     int closeRequests_ = 0;
 };
-
-// Polls pred every millisecond until it holds or timeoutMs passes.
-bool Eventually(std::function<bool()> pred, int timeoutMs);
