@@ -57,6 +57,7 @@ void FakeDesktopSetForeground(DesktopWindow window);
 // Sets the cursor without logging it.
 void FakeDesktopSetCursor(int x, int y);
 
+// Sets the primary screen's size (what DesktopGetScreenSize reports).
 void FakeDesktopSetScreenSize(int width, int height);
 
 // The next calls DesktopSendInput calls insert nothing and return 0 (logged as refused).
@@ -72,6 +73,7 @@ struct FakeWindowState {
     int clientWidth = 0;
     int clientHeight = 0;
 };
+// The state of window; exists false (all else zero) for a closed or unknown window.
 FakeWindowState FakeDesktopWindowState(DesktopWindow window);
 
 // The top-level windows, topmost first.
