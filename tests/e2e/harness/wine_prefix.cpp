@@ -48,9 +48,14 @@ WinePrefix::~WinePrefix() {
 
 std::map<std::string, std::string> WinePrefix::Environment() const {
     const char* debug = std::getenv("KSV2_E2E_WINEDEBUG");
-    return {{"WINEPREFIX", path_},
-            {"WINEDEBUG", debug && *debug ? debug : "-all"},
-            {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+    std::map<std::string, std::string> env = {{"WINEPREFIX", path_},
+                                              {"WINEDEBUG", debug && *debug ? debug : "-all"},
+                                              {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+    // The prefix's first start (wineboot) must see the display its programs will use, or
+    // Wine's desktop process comes up without one and no window can be made later.
+    if (!display_.empty())
+        env["DISPLAY"] = display_;
+    return env;
 }
 
 bool WinePrefix::Create(const std::string& logDir, std::string* error) {

@@ -29,6 +29,8 @@ class WinePrefix {
     // Makes or reuses the prefix and starts its wineserver; logs go to logDir. False,
     // with the reason in *error, when Wine could not be brought up.
     bool Open(const std::string& logDir, std::string* error);
+    // The X display the prefix's programs (wineboot included) run on.
+    void SetDisplay(const std::string& display) { display_ = display; }
     // Removes the COM links made here, ends the wineserver (when this program is the
     // prefix's last user) and removes a scratch prefix.
     void Shutdown();
@@ -52,6 +54,7 @@ class WinePrefix {
     bool Create(const std::string& logDir, std::string* error);
 
     std::string path_;
+    std::string display_;
     bool scratch_ = false; // made here, removed at the end
     int usersLock_ = -1;   // shared lock on "<prefix>.users" while this program uses it
     Process server_;

@@ -66,8 +66,10 @@ bool WineSession::Ensure(std::string* error) {
             ready_ = display_->Start(FirstDisplayNumber(), logs_->Path("xvfb.log"), &error_);
             displayName_ = display_->Name();
         }
-        if (ready_)
+        if (ready_) {
+            prefix_.SetDisplay(displayName_);
             ready_ = prefix_.Open(logs_->Path(), &error_);
+        }
         if (!ready_)
             logs_->Keep(); // for a look at what went wrong
     }
