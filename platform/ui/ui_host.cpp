@@ -162,7 +162,7 @@ void Handle(const Work& w) {
 }
 } // namespace
 
-void CUiDialog::Impl::CreateWindow(CUiDialog::Impl* owner) {
+void CUiDialog::Impl::CreateWindow() {
     UiFakeTemplate declared;
     {
         std::lock_guard<std::mutex> guard(HostLock());
@@ -185,7 +185,6 @@ void CUiDialog::Impl::CreateWindow(CUiDialog::Impl* owner) {
     clientWidth = declared.clientWidth;
     clientHeight = declared.clientHeight;
     timers.clear();
-    disabledOwner = owner;
 }
 
 void CUiDialog::Impl::DestroyWindow() {
@@ -258,12 +257,12 @@ int CUiDialog::DoModal(CUiDialog* parent) {
     impl_->ended = false;
     impl_->result = kIdCancel;
     Impl* owner = parent && parent->HasWindow() ? parent->impl_ : nullptr;
-    impl_->CreateWindow(owner);
-    OnInitDialog();
-    // The owner is disabled while the dialog runs, as a user sees it.
+    // The owner is disabled from before the dialog starts until it ends.
     bool ownerDisabled = owner && owner->state.windowEnabled;
     if (ownerDisabled)
         owner->state.windowEnabled = false;
+    impl_->CreateWindow();
+    OnInitDialog();
     bool quit = false;
     if (!impl_->ended && HasWindow())
         quit = impl_->RunModalLoop();
@@ -275,10 +274,11 @@ int CUiDialog::DoModal(CUiDialog* parent) {
 }
 
 bool CUiDialog::CreateModeless(CUiDialog* parent) {
+    (void)parent; // an owner matters only to a window manager
     if (HasWindow())
         return true;
     impl_->modal = false;
-    impl_->CreateWindow(parent && parent->HasWindow() ? parent->impl_ : nullptr);
+    impl_->CreateWindow();
     {
         std::lock_guard<std::mutex> guard(HostLock());
         impl_->loopRunning = true; // its work goes through the thread's modal loops

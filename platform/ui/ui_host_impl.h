@@ -44,7 +44,6 @@ struct CUiDialog::Impl {
     bool modal = false;
     bool ended = false;
     int result = kIdCancel;
-    CUiDialog::Impl* disabledOwner = nullptr;
     UiFakeSnapshot state; // hasWindow mirrored there for snapshots
     std::map<unsigned, UiHostTimer> timers;
     bool inPaint = false;
@@ -53,7 +52,7 @@ struct CUiDialog::Impl {
     UiPostedTexts postedTexts;
 
     UiFakeControl& Control(int id) { return state.controls[id]; }
-    void CreateWindow(CUiDialog::Impl* owner); // the "window": state from the template
+    void CreateWindow(); // the "window": state from the template
     void DestroyWindow();
     int RunModalLoop();
     // The user's actions and the system's, on the dialog's thread (see ui_fake.h).

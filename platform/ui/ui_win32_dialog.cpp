@@ -125,15 +125,19 @@ int CUiDialog::DoModal(CUiDialog* parent) {
     impl_->modal = true;
     impl_->ended = false;
     impl_->result = kIdCancel;
+    // As the system's modal dialogs: the owner is disabled before the dialog starts.
+    HWND ownerRoot = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    bool ownerDisabled = ownerRoot && IsWindowEnabled(ownerRoot);
+    if (ownerDisabled)
+        EnableWindow(ownerRoot, FALSE);
     HWND hwnd = CreateDialogParamA(impl_->Instance(), MAKEINTRESOURCEA(impl_->templateId), owner,
                                    &Impl::DialogProc, reinterpret_cast<LPARAM>(impl_));
     if (!hwnd) {
+        if (ownerDisabled)
+            EnableWindow(ownerRoot, TRUE);
         impl_->modal = false;
         return -1;
     }
-    bool ownerDisabled = owner && IsWindowEnabled(owner);
-    if (ownerDisabled)
-        EnableWindow(owner, FALSE);
     // Shown only now, so that a dialog that minimised itself in OnInitDialog stays so.
     if (!impl_->ended && impl_->hwnd && !IsWindowVisible(hwnd))
         ShowWindow(hwnd, SW_SHOW);
@@ -157,7 +161,7 @@ int CUiDialog::DoModal(CUiDialog* parent) {
     }
     // The owner is enabled before the dialog goes, so that it becomes the active window.
     if (ownerDisabled)
-        EnableWindow(owner, TRUE);
+        EnableWindow(ownerRoot, TRUE);
     DestroyWindow();
     impl_->modal = false;
     if (quit) {

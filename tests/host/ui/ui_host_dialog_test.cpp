@@ -1,6 +1,7 @@
 // The headless dialog as the hub relies on it: posted texts and closes from other
 // threads, the end of the modal loop (close, quit, Esc and Enter), nested dialogs, timers,
 // combo boxes, clicks and painting.
+#include "ui_fake.h"
 #include "ui_test_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The headless message boxes, file dialogs and string resources: logged, answered from
 // queues, and with the system's buffer rules.
+#include "ui_fake.h"
 #include "ui_test_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-// A dialog for the headless-dialog tests: its services are public, and its handlers log
-// what reached them (on the dialog's thread) and can be steered by the test.
+// A dialog for the dialog-framework tests (both backends): its services are public, and
+// its handlers log what reached them (on the dialog's thread) and can be steered by the
+// test.
 #pragma once
 
 #include "ui.h"
-#include "ui_fake.h"
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +35,7 @@ class TestDialog : public CUiDialog {
     using CUiDialog::ListSelect;
     using CUiDialog::ListSelection;
     using CUiDialog::Minimize;
+    using CUiDialog::SetIconResource;
     using CUiDialog::SetItemText;
     using CUiDialog::SetTimer;
     using CUiDialog::SetTitle;
@@ -42,8 +43,11 @@ class TestDialog : public CUiDialog {
     // Steering, set before the dialog runs.
     std::function<void(TestDialog&)> onInit;
     bool swallowEnterAndEsc = false;
-    bool ignoreClose = false; // a dialog that stays when closed (it ignores SC_CLOSE)
+    bool ignoreClose = false;     // a dialog that stays when closed (it ignores SC_CLOSE)
+    bool alwaysPaintIcon = false; // paint as a minimised window does
     std::function<bool(TestDialog&, unsigned)> onSysCommand; // true: handled
+    std::function<void(TestDialog&, int, int)> onCommand;    // before the default
+    std::function<void(TestDialog&, unsigned)> onTimer;
 
     // What reached the handlers, in order ("command 1005 0", "syscmd 0xF060", ...).
     std::vector<std::string> log;
@@ -57,11 +61,21 @@ class TestDialog : public CUiDialog {
         return true;
     }
     void OnCommand(int controlId, int notification) override {
-        log.push_back("command " + std::to_string(controlId) + " " + std::to_string(notification));
+        // The notices of the framework's constants; not the focus notices of real controls.
+        if (notification == kNotifyClicked || notification == kNotifySelChange ||
+            notification == kNotifyDropDown || notification == kNotifyEditChange)
+            log.push_back("command " + std::to_string(controlId) + " " +
+                          std::to_string(notification));
         lastCommandThread = std::this_thread::get_id();
+        if (onCommand)
+            onCommand(*this, controlId, notification);
         CUiDialog::OnCommand(controlId, notification);
     }
-    void OnTimer(unsigned timerId) override { log.push_back("timer " + std::to_string(timerId)); }
+    void OnTimer(unsigned timerId) override {
+        log.push_back("timer " + std::to_string(timerId));
+        if (onTimer)
+            onTimer(*this, timerId);
+    }
     void OnSysCommand(unsigned command) override {
         char text[32];
         std::snprintf(text, sizeof text, "syscmd 0x%04X", command);
@@ -73,10 +87,12 @@ class TestDialog : public CUiDialog {
         CUiDialog::OnSysCommand(command);
     }
     void OnPaint() override {
-        if (IsMinimized())
+        if (IsMinimized() || alwaysPaintIcon) {
+            log.push_back("paint icon");
             DrawIconCentred(129);
-        else
+        } else {
             DefaultPaint();
+        }
     }
     bool PreTranslateKeyDown(int virtualKey) override {
         return swallowEnterAndEsc && (virtualKey == kKeyReturn || virtualKey == kKeyEscape);
