@@ -8,11 +8,29 @@
 // system's modal loops do, so that every loop around it ends too and the program ends.
 #include "ui_win32_impl.h"
 
+#include <cstdio>
+
 namespace {
 CUiDialog::Impl* ImplOf(HWND hwnd) {
-    return static_cast<CUiDialog::Impl*>(GetPropA(hwnd, kUiDialogProp));
+    return static_cast<CUiDialog::Impl*>(GetPropA(hwnd, UiDialogProp()));
+}
+
+bool IsDialogWindow(HWND hwnd) {
+    char name[16] = {};
+    return GetClassNameA(hwnd, name, sizeof name) && lstrcmpA(name, "#32770") == 0;
 }
 } // namespace
+
+const char* UiDialogProp() {
+    static char tag;
+    static char name[48];
+    static bool made = [] {
+        std::snprintf(name, sizeof name, "Ksv2UiDialog%p", static_cast<void*>(&tag));
+        return true;
+    }();
+    (void)made;
+    return name;
+}
 
 INT_PTR CALLBACK CUiDialog::Impl::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     // Nothing may be thrown through the system's frames: a handler's exception ends here.
@@ -20,14 +38,14 @@ INT_PTR CALLBACK CUiDialog::Impl::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPA
         if (msg == WM_INITDIALOG) {
             Impl* impl = reinterpret_cast<Impl*>(lp);
             impl->hwnd = hwnd;
-            SetPropA(hwnd, kUiDialogProp, impl);
+            SetPropA(hwnd, UiDialogProp(), impl);
             return impl->self->OnInitDialog() ? TRUE : FALSE;
         }
         Impl* impl = ImplOf(hwnd);
         if (!impl)
             return FALSE; // the messages before WM_INITDIALOG
         if (msg == WM_NCDESTROY) {
-            RemovePropA(hwnd, kUiDialogProp);
+            RemovePropA(hwnd, UiDialogProp());
             impl->hwnd = nullptr;
             return FALSE;
         }
@@ -96,9 +114,11 @@ bool CUiDialog::Impl::TranslateForDialog(MSG& msg) {
     if (!msg.hwnd)
         return false;
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-    Impl* impl = root ? ImplOf(root) : nullptr;
-    if (!impl)
+    if (!root)
         return false;
+    Impl* impl = ImplOf(root);
+    if (!impl) // another library's dialog (a module's modeless one) gets its navigation
+        return IsDialogWindow(root) && IsDialogMessageA(root, &msg);
     if (msg.message == WM_KEYDOWN) {
         bool swallowed = false;
         try {

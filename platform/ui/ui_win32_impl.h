@@ -1,9 +1,8 @@
 // Windows backend of the dialog framework: the window data behind a CUiDialog.
 //
 // Internal to platform/ui's win32 files. The dialog procedure finds the Impl through a
-// window property, so that any message loop of the thread (the modal loops here, a
-// program's own loop) can route key-downs and dialog navigation to the dialog they
-// belong to.
+// window property, so that a modal loop here can route key-downs and dialog navigation to
+// the dialog they belong to, a modeless one included.
 #pragma once
 
 #include "ui.h"
@@ -54,5 +53,7 @@ struct CUiDialog::Impl {
     static bool TranslateForDialog(MSG& msg);
 };
 
-// The window property that links a dialog window to its Impl.
-constexpr const char kUiDialogProp[] = "Ksv2UiDialog";
+// The name of the window property that links a dialog window to its Impl. Each copy of
+// this library (the program's, each module library's) has a name of its own, so that a
+// loop never takes another copy's dialog for one of its own.
+const char* UiDialogProp();

@@ -1,6 +1,7 @@
 // Real dialogs under Wine, seen and driven from outside: the Windows backend's own tests
 // with a display, and dlg-probe on the hub's main dialog (shown by ui_probe_target), which
 // also checks the resource script's controls, texts, styles and layout.
+#include "kestov2_dialogs.h"
 #include "wine_test.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ const char kTitle[] = "Ksv2 Probe Target";
 // One block of dlg-probe's dump: the keys of a window or control with their values.
 struct Block {
     std::map<std::string, std::vector<std::string>> values;
+    std::vector<std::string> All(const std::string& key) const {
+        auto it = values.find(key);
+        return it == values.end() ? std::vector<std::string>() : it->second;
+    }
     std::string Get(const std::string& key) const {
         auto it = values.find(key);
         return it == values.end() || it->second.empty() ? "<none>" : it->second.front();
@@ -59,41 +64,6 @@ Dump ParseDump(const std::string& output) {
     }
     return dump;
 }
-
-// The rectangles of the main dialog's controls in dialog units, with text, kind and state.
-struct Expected {
-    int id;
-    const char* cls;
-    const char* text;
-    int x, y, w, h; // h < 0: not checked (a combo box's list height)
-    unsigned styleMask, style;
-    bool enabled;
-};
-
-const Expected kMainDialog[] = {
-    {-1, "Button", "Panel Info.", 7, 7, 172, 64, 0xF, 7, true},
-    {-1, "Static", "Port:", 12, 19, 19, 8, 0x1F, 0, true},
-    {1013, "ComboBox", "AUTO", 29, 17, 37, -1, 0x3, 2, true},
-    {-1, "Static", "Type:", 68, 19, 19, 8, 0x1F, 0, true},
-    {1002, "Edit", "N/A", 88, 17, 27, 12, 0x801, 0x801, true},
-    {-1, "Static", "Version:", 118, 19, 26, 8, 0x1F, 0, true},
-    {1003, "Edit", "N/A", 146, 17, 26, 12, 0x801, 0x801, true},
-    {1001, "ComboBox", "Select Aircraft", 12, 33, 161, -1, 0x3, 2, true},
-    {1004, "Button", "Load FS Module", 13, 46, 158, 14, 0xF, 0, false},
-    {1014, "Button", "Re-Try && Auto-Load Option", 43, 61, 102, 8, 0xF, 3, true},
-    {-1, "Button", "Test     ", 7, 72, 172, 27, 0xF, 7, true},
-    {1005, "Button", "", 31, 72, 8, 8, 0xF, 3, true},
-    {1012, "Button", "", 39, 72, 8, 8, 0xF, 3, true},
-    {-1, "Static", "Rx:", 9, 84, 10, 8, 0x1F, 0, true},
-    {1006, "Edit", "END", 20, 83, 22, 12, 0x801, 0x801, true},
-    {1007, "Edit", "", 43, 83, 29, 12, 0x801, 0x801, true},
-    {1008, "Edit", "499", 73, 83, 14, 12, 0x801, 0x801, true},
-    {-1, "Static", "Tx:", 98, 84, 11, 8, 0x1F, 0, true},
-    {1010, "Edit", "", 110, 83, 23, 12, 0x801, 0x001, true},
-    {1011, "Edit", "", 133, 83, 30, 12, 0x801, 0x001, true},
-    {1009, "Button", "T", 163, 83, 11, 12, 0xF, 0, true},
-    {-1, "Static", nullptr, 7, 100, 172, 16, 0x1F, 1, true}, // the release line
-};
 
 class DialogProbe : public e2e::WineTest {
   protected:
@@ -147,18 +117,19 @@ TEST_F(DialogProbe, ReadsTheMainDialogAsTheResourceScriptMadeIt) {
     Dump dump = ParseDump(r.output.substr(r.output.find("window:")));
     EXPECT_EQ(dump.window.Get("title"), kTitle);
     EXPECT_EQ(dump.window.Get("class"), "#32770");
-    ASSERT_EQ(dump.controls.size(), std::size(kMainDialog)) << r.output;
+    const std::vector<Kestov2Control>& expected = Kestov2MainControls();
+    ASSERT_EQ(dump.controls.size(), expected.size()) << r.output;
 
     // Pixels per dialog unit, from the first group box.
     std::vector<int> box = Numbers(dump.controls[0].Get("rect"));
     ASSERT_EQ(box.size(), 4u);
     double sx = box[2] / 172.0, sy = box[3] / 64.0;
-    for (std::size_t i = 0; i < std::size(kMainDialog); ++i) {
-        const Expected& e = kMainDialog[i];
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Kestov2Control& e = expected[i];
         const Block& c = dump.controls[i];
         SCOPED_TRACE("control " + std::to_string(i) + " id " + std::to_string(e.id));
         EXPECT_EQ(std::stoi(c.Get("control")), e.id);
-        EXPECT_EQ(c.Get("class"), e.cls);
+        EXPECT_EQ(c.Get("class"), e.windowClass);
         if (e.text) {
             EXPECT_EQ(c.Get("text"), e.text);
         }
@@ -173,8 +144,13 @@ TEST_F(DialogProbe, ReadsTheMainDialogAsTheResourceScriptMadeIt) {
             EXPECT_NEAR(rect[3], e.h * sy, 2.0);
         }
     }
+    // What the target program put into them, and what its worker posted.
+    const std::pair<std::size_t, const char*> shown[] = {
+        {2, "AUTO"}, {4, "N/A"}, {6, "N/A"}, {7, "Select Aircraft"}, {14, "END"}, {16, "499"}};
+    for (const auto& [index, text] : shown)
+        EXPECT_EQ(dump.controls[index].Get("text"), text) << index;
     const Block& ports = dump.controls[2];
-    EXPECT_EQ(ports.values.at("item"), (std::vector<std::string>{"AUTO", "COM1", "COM2", "COM3"}));
+    EXPECT_EQ(ports.All("item"), (std::vector<std::string>{"AUTO", "COM1", "COM2", "COM3"}));
     EXPECT_EQ(ports.Get("selection"), "0");
     EXPECT_NE(dump.controls.back().Get("text").find('\n'), std::string::npos)
         << "the release line has two lines";
@@ -205,7 +181,7 @@ TEST_F(DialogProbe, DrivesTheMainDialogItsMessageBoxAndTheAboutBox) {
     Dump box = ParseDump(r.output);
     EXPECT_EQ(box.window.Get("caption"), "Probe Box");
     EXPECT_EQ(box.window.Get("text"), "Probe text\nsecond line");
-    EXPECT_EQ(box.window.values["button"], (std::vector<std::string>{"1 OK", "2 Cancel"}));
+    EXPECT_EQ(box.window.All("button"), (std::vector<std::string>{"1 OK", "2 Cancel"}));
     EXPECT_TRUE(target.WaitForOutput("msgbox: 2", e2e::kEventTimeoutMs)) << target.Output();
 
     ASSERT_EQ(Probe({"--title", kTitle, "syscmd", "16"}).exitCode, 0);
