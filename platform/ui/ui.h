@@ -89,8 +89,8 @@ class CUiDialog {
     // override paints with DefaultPaint or DrawIconCentred; when it calls neither, the
     // window is only marked as painted.
     virtual void OnPaint() { DefaultPaint(); }
-    // A key-down addressed to the dialog or one of its controls, before the dialog sees it;
-    // return true to swallow it.
+    // A key-down (not a system key such as Alt+F4) addressed to the dialog or one of its
+    // controls, before the dialog sees it; return true to swallow it.
     virtual bool PreTranslateKeyDown(int virtualKey) {
         (void)virtualKey;
         return false;
