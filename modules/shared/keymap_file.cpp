@@ -1,0 +1,82 @@
+// Key-map file loading: the path, the open-file dialog and the one raw read.
+#include "keymap_file.h"
+
+#include "ui.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr char kAllFilesText[] = "All Files (*.*)";
+constexpr char kAllFilesPattern[] = "*.*";
+constexpr char kDefaultExtension[] = "dat";
+constexpr char kNotSpecified[] = "Key-Map File for %s NOT specified";
+constexpr char kLoadFailed[] = "Key-Map file for %s loading failed:\n%s";
+
+// Appends text and its terminating zero to the filter being built in buffer (size bytes,
+// used so far *at); a text that does not fit is cut so that two closing zeros still fit.
+void AppendFilterEntry(char* buffer, std::size_t size, std::size_t* at, const char* text) {
+    const std::size_t room = size - *at;
+    if (room < 2)
+        return;
+    std::size_t n = text ? std::strlen(text) : 0;
+    if (n > room - 2)
+        n = room - 2;
+    std::memcpy(buffer + *at, text ? text : "", n);
+    *at += n;
+    buffer[(*at)++] = '\0';
+}
+
+} // namespace
+
+bool KeyMapLoad(KeyMapImage& image, const char* path) {
+    if (path == nullptr || path[0] == '\0')
+        return false;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    // One read straight into the image; the count read is not looked at (a short file is
+    // not an error, and bytes behind its end keep what they held).
+    (void)std::fread(image.Bytes(), 1, image.Size(), file);
+    std::fclose(file);
+    return true;
+}
+
+bool ChooseKeyMapFile(const KeyMapFileDialog& dialog, char* path, int pathSize) {
+    // The system's filter form: text, pattern, text, pattern, each ended by a zero, and a
+    // second zero at the end.
+    char filter[256];
+    std::size_t at = 0;
+    AppendFilterEntry(filter, sizeof filter, &at, dialog.filterText);
+    AppendFilterEntry(filter, sizeof filter, &at, dialog.filterPattern);
+    AppendFilterEntry(filter, sizeof filter, &at, kAllFilesText);
+    AppendFilterEntry(filter, sizeof filter, &at, kAllFilesPattern);
+    filter[at] = '\0';
+    return UiOpenFileDialog(filter, dialog.title, kDefaultExtension, path, pathSize,
+                            kUiFileHideReadOnly, nullptr);
+}
+
+bool KeyMapStart(const KeyMapStartSpec& spec, const char* keyMap1, char* path, int pathSize,
+                 KeyMapImage& image) {
+    if (path == nullptr || pathSize <= 0)
+        return false;
+    if (keyMap1 != nullptr && keyMap1[0] != '\0')
+        std::snprintf(path, static_cast<std::size_t>(pathSize), "%s", keyMap1);
+    else
+        (void)ChooseKeyMapFile(spec.dialog, path, pathSize); // the path decides, not the result
+
+    // Formatted in full: the path may be as long as its buffer holds.
+    char text[64 + kKeyMapPathSize + 64];
+    if (path[0] == '\0') {
+        std::snprintf(text, sizeof text, kNotSpecified, spec.unitName);
+        UiMessageBox(nullptr, text, spec.caption, UiIcon::Stop);
+        return false;
+    }
+    if (!KeyMapLoad(image, path)) {
+        std::snprintf(text, sizeof text, kLoadFailed, spec.unitName, path);
+        UiMessageBox(nullptr, text, spec.caption, UiIcon::Stop);
+        return false;
+    }
+    return true;
+}

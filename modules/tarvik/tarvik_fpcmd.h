@@ -1,0 +1,8 @@
+// The Tarvik module's handling of one panel record, behind FP_CMD.
+#pragma once
+
+#include "panel_record.h"
+
+// Handles record in place, on the hub's dispatcher thread: the reply is the record's new
+// text, empty for no reply. Before a successful start-up every record is emptied.
+void DispatchPanelRecord(PanelRecord& record);
