@@ -48,7 +48,9 @@ void CKestov2Dlg::FillPortList() {
 }
 
 bool CKestov2Dlg::OnInitDialog() {
-    AppendSystemMenuEntry(IDM_ABOUTBOX, "&About Kestov2...");
+    char aboutEntry[64];
+    if (UiLoadString(IDS_ABOUTBOX, aboutEntry, sizeof aboutEntry) > 0)
+        AppendSystemMenuEntry(IDM_ABOUTBOX, aboutEntry);
     SetIconResource(IDR_MAINFRAME);
     FillPortList();
     SearchRememberedThenAllPorts();

@@ -1,6 +1,7 @@
 // The hub's test bench.
 #include "hub_fixture.h"
 
+#include "kestov2_dialogs.h"
 #include "library.h"
 #include "resource.h"
 #include "serial_fake.h"
@@ -12,25 +13,8 @@
 
 namespace {
 void DeclareMainDialog() {
-    UiFakeTemplate t;
-    using K = UiFakeControlKind;
-    t.controls = {
-        {IDC_PORT, K::ComboBox, nullptr, true},
-        {IDC_PANEL_TYPE, K::Edit, nullptr, true},
-        {IDC_PANEL_VERSION, K::Edit, nullptr, true},
-        {IDC_AIRCRAFT, K::ComboBox, nullptr, true},
-        {IDC_LOAD_MODULE, K::PushButton, "Load FS Module", false},
-        {IDC_RETRY, K::CheckBox, "Re-Try && Auto-Load Option", true},
-        {IDC_TEST, K::CheckBox, nullptr, true},
-        {IDC_SHOW_DSP, K::CheckBox, nullptr, true},
-        {IDC_RX_HEAD, K::Edit, nullptr, true},
-        {IDC_RX_TAIL, K::Edit, nullptr, true},
-        {IDC_RX_COUNT, K::Edit, nullptr, true},
-        {IDC_TX_HEAD, K::Edit, nullptr, true},
-        {IDC_TX_TAIL, K::Edit, nullptr, true},
-        {IDC_SEND_TEST, K::PushButton, "T", true},
-    };
-    UiFakeSetTemplate(IDD_MAIN, t);
+    UiFakeSetTemplate(IDD_MAIN, Kestov2MainTemplate());
+    UiFakeSetString(IDS_ABOUTBOX, "&About Kestov2...");
 }
 
 // The bench holds the scripted module loaded for the whole test, so its script and log
