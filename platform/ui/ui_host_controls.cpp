@@ -11,16 +11,6 @@ bool IsList(const UiFakeControl& c) {
            c.kind == UiFakeControlKind::Unknown;
 }
 
-int CopyOut(const std::string& text, char* buffer, int size) {
-    if (!buffer || size <= 0)
-        return 0;
-    int n = static_cast<int>(text.size());
-    if (n > size - 1)
-        n = size - 1;
-    text.copy(buffer, static_cast<std::size_t>(n));
-    buffer[n] = '\0';
-    return n;
-}
 } // namespace
 
 // ---- the services ----

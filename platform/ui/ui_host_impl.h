@@ -15,7 +15,21 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+
+// Copies text into buffer as the system copies a window text: at most size - 1 characters
+// and a zero; returns the count copied, 0 (writing nothing) for no buffer or size <= 0.
+inline int CopyOut(const std::string& text, char* buffer, int size) {
+    if (!buffer || size <= 0)
+        return 0;
+    int n = static_cast<int>(text.size());
+    if (n > size - 1)
+        n = size - 1;
+    text.copy(buffer, static_cast<std::size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}
 
 using UiClock = std::chrono::steady_clock;
 

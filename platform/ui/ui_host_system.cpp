@@ -18,16 +18,6 @@ int DefaultAnswer(UiButtons buttons) {
     return buttons == UiButtons::YesNo ? kIdYes : kIdOk;
 }
 
-int CopyOut(const std::string& text, char* buffer, int size) {
-    if (!buffer || size <= 0)
-        return 0;
-    int n = static_cast<int>(text.size());
-    if (n > size - 1)
-        n = size - 1;
-    text.copy(buffer, static_cast<std::size_t>(n));
-    buffer[n] = '\0';
-    return n;
-}
 
 // A filter in the system's form ("a\0b\0\0") as "a|b".
 std::string JoinFilter(const char* filter) {
