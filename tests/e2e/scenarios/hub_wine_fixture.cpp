@@ -42,10 +42,10 @@ void HubWineTest::WriteComIni(const std::string& hubKeys, const std::string& pro
                                                    "[Aircraft1]\r\n" + profileLines));
 }
 
-void HubWineTest::RememberPorts(const std::vector<int>& ports) {
+void HubWineTest::RememberPorts(const std::vector<int>& ports, const std::string& type) {
     std::string text = "[Port]\r\n";
     for (int n : ports)
-        text += "COM" + std::to_string(n) + "=" + kPanelType + "\r\n";
+        text += "COM" + std::to_string(n) + "=" + type + "\r\n";
     ASSERT_TRUE(Scratch().WriteFile("Kestov2.ini", text));
 }
 

@@ -33,8 +33,8 @@ class HubWineTest : public WineTest {
     // Writes ".\COM.ini": the profile list, the hub keys (LastSelection, Retry), and the
     // section [Aircraft1].
     void WriteComIni(const std::string& hubKeys, const std::string& profileLines);
-    // Writes ".\Kestov2.ini" remembering the panel type on these ports.
-    void RememberPorts(const std::vector<int>& ports);
+    // Writes ".\Kestov2.ini" remembering a panel of this type on these ports.
+    void RememberPorts(const std::vector<int>& ports, const std::string& type = kPanelType);
 
     // Starts Kestov2.exe in the scratch folder.
     Process& StartHub();

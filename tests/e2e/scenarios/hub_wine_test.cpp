@@ -38,13 +38,13 @@ TEST_F(HubWineTest, StartUpWithNoPanel) {
     EXPECT_EQ(WaitForExitCode(hub), 0) << Describe(hub);
 }
 
-// The remembered port's panel answers; LastSelection and Retry make the hub load the
-// module at once. The close box ends it with "CMDRST" to the panel.
+// The remembered port's panel answers (now as another type); LastSelection and Retry make
+// the hub load the module at once. The close box ends it with "CMDRST" to the panel.
 TEST_F(HubWineTest, RememberedPortLoadsTheLastProfileAndTheCloseBoxResetsThePanel) {
     int com = 0;
     PanelEmulator& panel = AddPanel(kPanelType, &com);
     ASSERT_NE(com, 0);
-    RememberPorts({com});
+    RememberPorts({com}, "Tarvk");
     WriteComIni("LastSelection=1\r\nRetry=yes\r\n",
                 ComTestProfile("FastRotate=True\r\nUpdateTime=500\r\nSleepTime=20\r\n"
                                "SPD=250\r\nHDG=090\r\nALT=350\r\n"));
