@@ -34,8 +34,10 @@ bool SimRead(FsuipcRequest& request, std::uint16_t offset, std::uint32_t size) {
     FsuipcError error = FsuipcOk;
     const bool queued = FsuipcClient::Read(offset, size, request.data, &error);
     request.result = error;
+    // Processed whatever the queueing gave; the first failure's code is kept.
     const bool processed = FsuipcClient::Process(&error);
-    request.result = error;
+    if (queued)
+        request.result = error;
     return queued && processed;
 }
 
@@ -50,8 +52,10 @@ bool SimWrite(FsuipcRequest& request, std::uint16_t offset, std::uint32_t size, 
     FsuipcError error = FsuipcOk;
     const bool queued = FsuipcClient::Write(offset, size, request.data, &error);
     request.result = error;
+    // Processed whatever the queueing gave; the first failure's code is kept.
     const bool processed = FsuipcClient::Process(&error);
-    request.result = error;
+    if (queued)
+        request.result = error;
     return queued && processed;
 }
 
