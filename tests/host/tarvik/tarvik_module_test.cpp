@@ -1,0 +1,281 @@
+// KSV2_Tarvk_DEFAULT_FSUIPC's start-up and close through the exports of the built module
+// library, loaded afresh for every test as a hub loads it, with ".\Tarvk.ini" and the key
+// map in a scratch working directory, the in-memory desktop (windows, pauses), the
+// in-memory simulator and the headless ui's message boxes and file dialogs.
+#include "scratch_dir.h"
+
+#include "desktop_fake.h"
+#include "fsuipc.h"
+#include "fsuipc_fake.h"
+#include "keymap_image.h"
+#include "library.h"
+#include "module_abi.h"
+#include "profile.h"
+#include "ui_fake.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr char kIni[] = ".\\Tarvk.ini";
+constexpr char kKeyMap[] = "KSV2_Tarvk_Test.dat";
+
+bool WriteKeyMap(const char* path) {
+    KeyMapImage image(KeyMapUnit::Tarvik);
+    image.SetCaption(0, "AP/C");
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
+    return std::fclose(file) == 0 && ok;
+}
+
+class TarvikModule : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FakeDesktopReset();
+        FsuipcFakeReset();
+        UiFakeReset();
+        FsuipcFakeSetValue(0x3304, 4, 0x37100000);
+        ASSERT_TRUE(ProfileWriteText("Tarvk", "LastSelection", "1", kIni));
+        ASSERT_TRUE(WriteKeyMap(kKeyMap));
+        Load();
+    }
+    void TearDown() override {
+        if (library_)
+            LibraryFree(library_);
+        FsuipcFakeReset();
+        FakeDesktopStopRecordingPauses();
+    }
+
+    // A fresh load: the module's state is what a hub finds after loading it.
+    void Load() {
+        if (library_)
+            LibraryFree(library_);
+        library_ = LibraryLoad(KSV2_TARVIK_MODULE);
+        ASSERT_NE(library_, nullptr) << KSV2_TARVIK_MODULE;
+        init_ = reinterpret_cast<InitFpCmdEntry>(LibraryFindSymbol(library_, kInitFpCmdName));
+        fpCmd_ = reinterpret_cast<FpCmdEntry>(LibraryFindSymbol(library_, kFpCmdName));
+        close_ = reinterpret_cast<CloseFpCmdEntry>(LibraryFindSymbol(library_, kCloseFpCmdName));
+        proc_ = reinterpret_cast<ProcFpCmdEntry>(LibraryFindSymbol(library_, kProcFpCmdName));
+        ASSERT_TRUE(init_ && fpCmd_ && close_ && proc_);
+    }
+
+    void StartSimulator() {
+        FakeWindowSpec spec;
+        spec.className = "FS98MAIN";
+        spec.caption = "Flight Simulator";
+        sim_ = FakeDesktopCreateWindow(spec);
+    }
+
+    bool Init(const char* keyMap1 = kKeyMap) { return init_(keyMap1, "", 25, true); }
+
+    // The reply to one record, as the hub would send it.
+    std::string Reply(const char* text) {
+        PanelRecord record;
+        RecordSet(record, text);
+        fpCmd_(&record);
+        record.text[kRecordTextMax] = '\0';
+        return record.text;
+    }
+
+    void ClearLogs() {
+        FakeDesktopClearLog();
+        FsuipcFakeClearLog();
+    }
+
+    ScratchDir dir_;
+    LibraryHandle library_ = nullptr;
+    InitFpCmdEntry init_ = nullptr;
+    FpCmdEntry fpCmd_ = nullptr;
+    CloseFpCmdEntry close_ = nullptr;
+    ProcFpCmdEntry proc_ = nullptr;
+    DesktopWindow sim_ = nullptr;
+};
+
+// The whole start-up: key map, 100 ms, the simulator's window, the FSUIPC version read with
+// its two 100 ms pauses; no message.
+TEST_F(TarvikModule, StartsWithTheProfilesKeyMapAndTheSimulator) {
+    StartSimulator();
+    EXPECT_TRUE(Init());
+    EXPECT_THAT(FakeDesktopLog(),
+                ElementsAre("pause 100", "find FS98MAIN * -> \"Flight Simulator\"", "pause 100",
+                            "pause 100"));
+    const auto fsuipc = FsuipcFakeLog();
+    ASSERT_EQ(fsuipc.size(), 1u);
+    EXPECT_FALSE(fsuipc[0].write);
+    EXPECT_EQ(fsuipc[0].offset, 0x3304u);
+    EXPECT_EQ(fsuipc[0].size, 4u);
+    EXPECT_TRUE(FsuipcClient::IsOpen());
+    EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
+    EXPECT_THAT(UiFakeFileDialogs(), IsEmpty());
+}
+
+// The FSUIPC version word at 0x3304: 0x36FF.... is refused, 0x3700.... accepted.
+TEST_F(TarvikModule, FsuipcVersionWord) {
+    const struct {
+        std::uint32_t word;
+        bool accepted;
+    } cases[] = {{0x36FF0000, false}, {0x36FFFFFF, false}, {0x37000000, true}, {0x3700FFFF, true}};
+    StartSimulator();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.word);
+        Load();
+        FsuipcFakeReset();
+        UiFakeReset();
+        FsuipcFakeSetValue(0x3304, 4, c.word);
+        EXPECT_EQ(Init(), c.accepted);
+        EXPECT_EQ(FsuipcClient::IsOpen(), c.accepted);
+        EXPECT_EQ(UiFakeMessageBoxes().size(), c.accepted ? 0u : 1u);
+    }
+}
+
+struct FailedStart {
+    const char* name;
+    const char* keyMap1;
+    const char* lastSelection; // null: not written
+    std::uint32_t fsuipcVersion;
+    const char* message;
+};
+
+void PrintTo(const FailedStart& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TarvikFailedStart : public TarvikModule, public ::testing::WithParamInterface<FailedStart> {};
+
+// Each failure the user must act on: one owner-less stop message with the module's caption,
+// false, and a module that answers nothing.
+TEST_P(TarvikFailedStart, ShowsItsStopMessage) {
+    const FailedStart& c = GetParam();
+    ASSERT_TRUE(
+        ProfileWriteText("Tarvk", "LastSelection", c.lastSelection ? c.lastSelection : "", kIni));
+    FsuipcFakeSetValue(0x3304, 4, c.fsuipcVersion);
+    StartSimulator();
+
+    EXPECT_FALSE(Init(c.keyMap1));
+    const auto boxes = UiFakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].caption, "Kestov/Tarvik");
+    EXPECT_EQ(boxes[0].icon, UiIcon::Stop);
+    EXPECT_EQ(boxes[0].buttons, UiButtons::Ok);
+    EXPECT_EQ(boxes[0].ownerTemplateId, 0);
+    EXPECT_FALSE(FsuipcClient::IsOpen());
+    EXPECT_EQ(Reply("GEAUP"), "");
+    EXPECT_EQ(Reply("DSPALL"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TarvikFailedStart,
+    ::testing::Values(
+        FailedStart{"NoProfile", kKeyMap, nullptr, 0x37100000,
+                    "Selected Aircraft is missing.\nCheck INI file: .\\Tarvk.ini"},
+        FailedStart{"NoKeyMapPath", "", "1", 0x37100000, "Key-Map File for Tarvik NOT specified"},
+        FailedStart{"KeyMapMissing", "KSV2_Tarvk_Gone.dat", "1", 0x37100000,
+                    "Key-Map file for Tarvik loading failed:\nKSV2_Tarvk_Gone.dat"},
+        FailedStart{"OldFsuipc", kKeyMap, "1", 0x36FFFFFF, "Use FSUIPC version 3.7 or later"}),
+    [](const ::testing::TestParamInfo<FailedStart>& info) { return info.param.name; });
+
+// Without the simulator, or with FSUIPC not answering, the start fails silently, and the
+// hub's retry succeeds once the simulator is there.
+TEST_F(TarvikModule, FailsSilentlyUntilTheSimulatorRuns) {
+    EXPECT_FALSE(Init());
+    EXPECT_EQ(FsuipcFakeTryCount(), 0);
+
+    StartSimulator();
+    FsuipcFakeSetServerPresent(false);
+    EXPECT_FALSE(Init());
+    EXPECT_FALSE(FsuipcClient::IsOpen());
+    EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
+
+    FsuipcFakeSetServerPresent(true);
+    EXPECT_TRUE(Init());
+    EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
+}
+
+// A second start-up does not open or check FSUIPC again, but reads the INI file and the
+// key-map file again.
+TEST_F(TarvikModule, SecondStartUpKeepsTheLinkAndRereadsTheFiles) {
+    StartSimulator();
+    ASSERT_TRUE(Init());
+    ClearLogs();
+    EXPECT_TRUE(Init());
+    EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
+    EXPECT_THAT(FakeDesktopLog(),
+                ElementsAre("pause 100", "find FS98MAIN * -> \"Flight Simulator\"", "pause 100"));
+    EXPECT_TRUE(FsuipcClient::IsOpen());
+
+    // The INI file is read again...
+    ASSERT_TRUE(ProfileWriteText("Tarvk", "LastSelection", "", kIni));
+    EXPECT_FALSE(Init());
+    ASSERT_TRUE(ProfileWriteText("Tarvk", "LastSelection", "2", kIni));
+    EXPECT_TRUE(Init());
+    // ...and so is the key-map file.
+    ASSERT_EQ(std::remove(kKeyMap), 0);
+    EXPECT_FALSE(Init());
+    const auto boxes = UiFakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Selected Aircraft is missing.\nCheck INI file: .\\Tarvk.ini");
+    EXPECT_EQ(boxes[1].text, std::string("Key-Map file for Tarvik loading failed:\n") + kKeyMap);
+    EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
+    EXPECT_TRUE(FsuipcClient::IsOpen());
+}
+
+// Without a profile key map the user picks one; a later dialog cancelled keeps that path.
+TEST_F(TarvikModule, CancelledDialogKeepsThePreviousPath) {
+    StartSimulator();
+    UiFakeQueueFileDialogAnswer(true, kKeyMap);
+    EXPECT_TRUE(Init(""));
+    UiFakeQueueFileDialogAnswer(false, nullptr);
+    EXPECT_TRUE(Init(""));
+
+    const auto dialogs = UiFakeFileDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].initialPath, ""); // empty at the first start-up after a load
+    EXPECT_EQ(dialogs[1].initialPath, kKeyMap);
+    for (const UiFakeFileDialog& d : dialogs) {
+        EXPECT_FALSE(d.save);
+        EXPECT_EQ(d.filter, "KSV2 Key Map File (*.dat)|KSV2_Tarvk_*.dat|All Files (*.*)|*.*");
+        EXPECT_EQ(d.title, "Open File");
+        EXPECT_EQ(d.defaultExt, "dat");
+        EXPECT_EQ(d.options, kUiFileHideReadOnly);
+    }
+    EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
+
+    // A profile key map given later replaces the path.
+    ASSERT_TRUE(WriteKeyMap("KSV2_Tarvk_Other.dat"));
+    EXPECT_TRUE(Init("KSV2_Tarvk_Other.dat"));
+    UiFakeQueueFileDialogAnswer(false, nullptr);
+    EXPECT_TRUE(Init(""));
+    EXPECT_EQ(UiFakeFileDialogs().back().initialPath, "KSV2_Tarvk_Other.dat");
+}
+
+// FP_CMD answers nothing yet; Proc_FP_CMD empties its text; close_FP_CMD releases the link.
+TEST_F(TarvikModule, ExportsAnswerNothingAndCloseReleasesTheLink) {
+    EXPECT_EQ(Reply("DSPALL"), "");
+    StartSimulator();
+    ASSERT_TRUE(Init());
+    for (const char* record : {"DSPALL", "GEAUP", "FUNRAD", "CMDCON"})
+        EXPECT_EQ(Reply(record), "") << record;
+    char text[16] = "GEAUP";
+    proc_(text);
+    EXPECT_EQ(text[0], '\0');
+    fpCmd_(nullptr);
+    proc_(nullptr);
+
+    ASSERT_TRUE(FsuipcClient::IsOpen());
+    close_();
+    EXPECT_FALSE(FsuipcClient::IsOpen());
+    EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
+}
+
+} // namespace
