@@ -1,14 +1,20 @@
 # GoogleTest for both builds and the ksv2_test() helper.
 # The host build uses the installed GoogleTest; the Windows build compiles it from the
 # sources Debian ships in /usr/src/googletest.
-if(KSV2_WIN32)
+if(KSV2_WIN32 AND CMAKE_CROSSCOMPILING AND EXISTS /usr/src/googletest)
     set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
     set(KSV2_GTEST_LIBS gtest gmock gtest_main)
 else()
-    find_package(GTest REQUIRED)
+    # A native build (on Linux the host build; on Windows a build with a GoogleTest of its
+    # own) uses the installed package. Without one, the products build and tests are left out.
+    if(KSV2_WIN32)
+        find_package(GTest QUIET)
+    else()
+        find_package(GTest REQUIRED)
+    endif()
     set(KSV2_GTEST_LIBS GTest::gtest GTest::gmock GTest::gtest_main)
     include(GoogleTest)
 endif()
@@ -31,3 +37,11 @@ function(ksv2_test name)
                              DISCOVERY_TIMEOUT 60)
     endif()
 endfunction()
+
+# Whether this build has GoogleTest: always on Linux and when cross-compiling; a native
+# Windows build without it builds the products only.
+if(TARGET gtest OR GTest_FOUND)
+    set(KSV2_HAVE_TESTS ON)
+else()
+    set(KSV2_HAVE_TESTS OFF)
+endif()

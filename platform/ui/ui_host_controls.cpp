@@ -94,6 +94,8 @@ void CUiDialog::ListReset(int controlId) {
         return;
     c.items.clear();
     c.selection = -1;
+    if (c.kind == UiFakeControlKind::ComboBox)
+        c.text.clear(); // emptying a combo box empties its edit part too, as on Windows
 }
 
 int CUiDialog::ListAdd(int controlId, const char* text) {

@@ -74,7 +74,7 @@ TEST_F(HubBench, AutoSearchFindsThePanelAndRemembersItsPort) {
     UiFakeSnapshot s = Read();
     EXPECT_EQ(s.title, "Kestov2-COM");
     EXPECT_EQ(s.Control(IDC_PORT).selection, 5);
-    EXPECT_EQ(s.Text(IDC_AIRCRAFT), "Select Aircraft") << "no LastSelection yet";
+    EXPECT_EQ(s.Text(IDC_AIRCRAFT), "") << "emptying the list empties its field; no LastSelection";
     EXPECT_FALSE(s.Enabled(IDC_LOAD_MODULE));
     EXPECT_EQ(ReadFile("Kestov2.ini"), "[Port]\r\nCOM5=COM\r\n");
 
