@@ -33,7 +33,8 @@ constexpr std::uint32_t kOmbrelControlPauseMs = 0;
 
 // Reads size bytes (1 to the size of request.data) at offset: one Read into request.data,
 // then one Process. True when both succeeded; the value is then in request.data (otherwise
-// request.data keeps what it held). A size out of range reads nothing and gives false.
+// request.data keeps what it held). request.result is the code of the queueing when that
+// failed, else of the exchange. A size out of range reads nothing and gives false.
 bool SimRead(FsuipcRequest& request, std::uint16_t offset, std::uint32_t size);
 
 // Writes size bytes of value (1 to the size of request.data) to offset: the bytes are
