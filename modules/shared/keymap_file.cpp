@@ -57,25 +57,25 @@ bool ChooseKeyMapFile(const KeyMapFileDialog& dialog, char* path, int pathSize) 
                             kUiFileHideReadOnly, nullptr);
 }
 
-bool KeyMapStart(const KeyMapStartSpec& spec, const char* keyMap1, char* path, int pathSize,
+bool KeyMapStart(const KeyMapStartTexts& start, const char* keyMap1, char* path, int pathSize,
                  KeyMapImage& image) {
     if (path == nullptr || pathSize <= 0)
         return false;
     if (keyMap1 != nullptr && keyMap1[0] != '\0')
         std::snprintf(path, static_cast<std::size_t>(pathSize), "%s", keyMap1);
     else
-        (void)ChooseKeyMapFile(spec.dialog, path, pathSize); // the path decides, not the result
+        (void)ChooseKeyMapFile(start.dialog, path, pathSize); // the path decides, not the result
 
     // Formatted in full: the path may be as long as its buffer holds.
     char text[64 + kKeyMapPathSize + 64];
     if (path[0] == '\0') {
-        std::snprintf(text, sizeof text, kNotSpecified, spec.unitName);
-        UiMessageBox(nullptr, text, spec.caption, UiIcon::Stop);
+        std::snprintf(text, sizeof text, kNotSpecified, start.unitName);
+        UiMessageBox(nullptr, text, start.caption, UiIcon::Stop);
         return false;
     }
     if (!KeyMapLoad(image, path)) {
-        std::snprintf(text, sizeof text, kLoadFailed, spec.unitName, path);
-        UiMessageBox(nullptr, text, spec.caption, UiIcon::Stop);
+        std::snprintf(text, sizeof text, kLoadFailed, start.unitName, path);
+        UiMessageBox(nullptr, text, start.caption, UiIcon::Stop);
         return false;
     }
     return true;

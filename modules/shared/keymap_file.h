@@ -33,7 +33,7 @@ struct KeyMapFileDialog {
 bool ChooseKeyMapFile(const KeyMapFileDialog& dialog, char* path, int pathSize);
 
 // What a module's key-map start-up says and offers.
-struct KeyMapStartSpec {
+struct KeyMapStartTexts {
     const char* unitName; // in the messages: "Key-Map File for Tarvik NOT specified"
     const char* caption;  // of the message boxes: "Kestov/Tarvik"
     KeyMapFileDialog dialog;
@@ -45,5 +45,5 @@ struct KeyMapStartSpec {
 // opened, "Key-Map file for <unit> loading failed:\n<path>" (each owner-less, with the
 // caption and the stop icon) and returns false. Otherwise loads the file into image as
 // KeyMapLoad does and returns true.
-bool KeyMapStart(const KeyMapStartSpec& spec, const char* keyMap1, char* path, int pathSize,
+bool KeyMapStart(const KeyMapStartTexts& start, const char* keyMap1, char* path, int pathSize,
                  KeyMapImage& image);

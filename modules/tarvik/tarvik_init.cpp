@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::uint32_t kAfterKeyMapPauseMs = 100;
 
-constexpr KeyMapStartSpec kTarvikKeyMap{
+constexpr KeyMapStartTexts kTarvikKeyMap{
     "Tarvik", kTarvikCaption, {"KSV2 Key Map File (*.dat)", "KSV2_Tarvk_*.dat", "Open File"}};
 
 } // namespace

@@ -20,7 +20,7 @@
 
 // ---- setting up ----
 
-struct FakeWindowSpec {
+struct FakeWindowSetup {
     const char* className = "";
     const char* caption = "";
     DesktopWindow parent = nullptr; // nullptr: a top-level window
@@ -43,7 +43,7 @@ void FakeDesktopReset();
 void FakeDesktopStopRecordingPauses();
 
 // Creates a visible, not minimised window; a top-level one goes on top of the z-order.
-DesktopWindow FakeDesktopCreateWindow(const FakeWindowSpec& spec);
+DesktopWindow FakeDesktopCreateWindow(const FakeWindowSetup& setup);
 
 // Closes window and its children; the foreground becomes none if it was one of them.
 void FakeDesktopCloseWindow(DesktopWindow window);

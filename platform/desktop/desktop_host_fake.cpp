@@ -137,19 +137,19 @@ void FakeDesktopStopRecordingPauses() {
     ClockSetPauseHook(nullptr);
 }
 
-DesktopWindow FakeDesktopCreateWindow(const FakeWindowSpec& spec) {
+DesktopWindow FakeDesktopCreateWindow(const FakeWindowSetup& setup) {
     std::lock_guard<std::mutex> guard(Lock());
     FakeWindow w;
-    w.className = spec.className ? spec.className : "";
-    w.caption = spec.caption ? spec.caption : "";
-    w.parent = Find(spec.parent) ? Id(spec.parent) : 0;
-    w.frameLeft = spec.frameLeft;
-    w.frameTop = spec.frameTop;
-    w.frameRight = spec.frameRight;
-    w.frameBottom = spec.frameBottom;
-    w.outer = DesktopRect{spec.clientX - spec.frameLeft, spec.clientY - spec.frameTop,
-                          spec.clientX + spec.clientWidth + spec.frameRight,
-                          spec.clientY + spec.clientHeight + spec.frameBottom};
+    w.className = setup.className ? setup.className : "";
+    w.caption = setup.caption ? setup.caption : "";
+    w.parent = Find(setup.parent) ? Id(setup.parent) : 0;
+    w.frameLeft = setup.frameLeft;
+    w.frameTop = setup.frameTop;
+    w.frameRight = setup.frameRight;
+    w.frameBottom = setup.frameBottom;
+    w.outer = DesktopRect{setup.clientX - setup.frameLeft, setup.clientY - setup.frameTop,
+                          setup.clientX + setup.clientWidth + setup.frameRight,
+                          setup.clientY + setup.clientHeight + setup.frameBottom};
     const std::uintptr_t id = nextWindowId++;
     State().windows[id] = w;
     if (w.parent == 0)

@@ -6,4 +6,4 @@
 
 // Applies "COMn=/dev/pts/X". False, with a message on standard error, when the text is
 // malformed or this build has no port table.
-bool ApplyPortMapOption(const char* spec);
+bool ApplyPortMapOption(const char* option);

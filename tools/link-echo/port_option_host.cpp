@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-bool ApplyPortMapOption(const char* spec) {
-    std::string text = spec ? spec : "";
+bool ApplyPortMapOption(const char* option) {
+    std::string text = option ? option : "";
     std::string::size_type eq = text.find('=');
     if (eq == std::string::npos || eq == 0 || eq + 1 == text.size()) {
         std::fprintf(stderr, "link-echo: --map wants COMn=PATH, got \"%s\"\n", text.c_str());

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-bool ApplyPortMapOption(const char* spec) {
+bool ApplyPortMapOption(const char* option) {
     std::fprintf(stderr, "link-echo: --map %s: this build opens the system's COM ports\n",
-                 spec ? spec : "");
+                 option ? option : "");
     return false;
 }

@@ -37,7 +37,7 @@ std::string ResolveProgram(const std::string& name) {
     return "";
 }
 
-// The test's environment with the spec's variables set on top, as "NAME=value" texts.
+// The test's environment with the launch's variables set on top, as "NAME=value" texts.
 std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& extra) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; e && *e; ++e) {
@@ -74,27 +74,27 @@ Process::~Process() {
     CloseStdin();
 }
 
-bool Process::Start(const ProcessSpec& spec, std::string* error) {
-    spec_ = spec;
-    if (spec.argv.empty()) {
+bool Process::Start(const ProcessLaunch& launch, std::string* error) {
+    launch_ = launch;
+    if (launch.argv.empty()) {
         *error = "no program given";
         return false;
     }
-    std::string program = ResolveProgram(spec.argv[0]);
+    std::string program = ResolveProgram(launch.argv[0]);
     if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
-        *error = "cannot run " + spec.argv[0];
+        *error = "cannot run " + launch.argv[0];
         return false;
     }
     // Everything the child needs is prepared here: between fork and exec it only moves
     // descriptors, changes directory and calls execve.
-    std::vector<std::string> args = spec.argv;
-    std::vector<std::string> envTexts = MergedEnvironment(spec.env);
+    std::vector<std::string> args = launch.argv;
+    std::vector<std::string> envTexts = MergedEnvironment(launch.env);
     std::vector<char*> argp = Pointers(args);
     std::vector<char*> envp = Pointers(envTexts);
-    int out = OpenOutput(spec.stdoutPath);
-    int err = OpenOutput(spec.stderrPath);
+    int out = OpenOutput(launch.stdoutPath);
+    int err = OpenOutput(launch.stderrPath);
     int in[2] = {-1, -1};
-    if (spec.stdinPipe) {
+    if (launch.stdinPipe) {
         if (::pipe2(in, O_CLOEXEC) != 0)
             in[0] = in[1] = -1;
     } else {
@@ -107,8 +107,8 @@ bool Process::Start(const ProcessSpec& spec, std::string* error) {
                 ::close(fd);
         return false;
     }
-    const char* dir = spec.workDir.empty() ? nullptr : spec.workDir.c_str();
-    bool endWithTest = spec.endWithTest;
+    const char* dir = launch.workDir.empty() ? nullptr : launch.workDir.c_str();
+    bool endWithTest = launch.endWithTest;
     pid_t parent = ::getpid();
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -188,10 +188,10 @@ void Process::CloseStdin() {
 }
 
 std::string Process::Output() const {
-    return ReadWholeFile(spec_.stdoutPath);
+    return ReadWholeFile(launch_.stdoutPath);
 }
 std::string Process::Errors() const {
-    return ReadWholeFile(spec_.stderrPath);
+    return ReadWholeFile(launch_.stderrPath);
 }
 
 bool Process::WaitForOutput(const std::string& text, int timeoutMs) {
@@ -209,7 +209,7 @@ bool Process::WaitForOutput(const std::string& text, int timeoutMs) {
 std::string Describe(const Process& process) {
     std::ostringstream out;
     out << "\n--- command:";
-    for (const std::string& arg : process.Spec().argv)
+    for (const std::string& arg : process.Launch().argv)
         out << ' ' << arg;
     out << "\n--- output:\n" << process.Output() << "\n--- errors:\n" << process.Errors();
     return out.str();

@@ -13,7 +13,7 @@
 
 namespace e2e {
 
-struct ProcessSpec {
+struct ProcessLaunch {
     std::vector<std::string> argv;          // argv[0]: a path, or a name looked up in PATH
     std::string workDir;                    // empty: the test's current directory
     std::map<std::string, std::string> env; // set on top of the test's own environment
@@ -35,7 +35,7 @@ class Process {
 
     // Starts the child. False, with the reason in *error, when it could not be started
     // (a program that starts and then fails is reported by its exit code).
-    bool Start(const ProcessSpec& spec, std::string* error);
+    bool Start(const ProcessLaunch& launch, std::string* error);
 
     pid_t Pid() const { return pid_; }
     // True while the child runs; reaps it once it has ended.
@@ -59,12 +59,12 @@ class Process {
     // as the child has ended without writing it.
     bool WaitForOutput(const std::string& text, int timeoutMs);
 
-    const ProcessSpec& Spec() const { return spec_; }
+    const ProcessLaunch& Launch() const { return launch_; }
 
   private:
     void Reap(int status);
 
-    ProcessSpec spec_;
+    ProcessLaunch launch_;
     pid_t pid_ = -1;
     bool ended_ = false;
     int exitCode_ = -1;

@@ -21,20 +21,20 @@ void ProcessTest::TearDown() {
     scratch_.reset();
 }
 
-Process& ProcessTest::StartProgram(ProcessSpec spec, const std::string& logName) {
+Process& ProcessTest::StartProgram(ProcessLaunch launch, const std::string& logName) {
     int count = ++logCounts_[logName];
     std::string base = logName + (count > 1 ? "-" + std::to_string(count) : "");
-    if (spec.stdoutPath.empty())
-        spec.stdoutPath = scratch_->Path(base + ".out");
-    if (spec.stderrPath.empty())
-        spec.stderrPath = scratch_->Path(base + ".err");
-    if (spec.workDir.empty())
-        spec.workDir = scratch_->Path();
+    if (launch.stdoutPath.empty())
+        launch.stdoutPath = scratch_->Path(base + ".out");
+    if (launch.stderrPath.empty())
+        launch.stderrPath = scratch_->Path(base + ".err");
+    if (launch.workDir.empty())
+        launch.workDir = scratch_->Path();
     processes_.push_back(std::make_unique<Process>());
     Process& process = *processes_.back();
     std::string error;
-    if (!process.Start(spec, &error))
-        ADD_FAILURE() << "cannot start " << (spec.argv.empty() ? "?" : spec.argv[0]) << ": "
+    if (!process.Start(launch, &error))
+        ADD_FAILURE() << "cannot start " << (launch.argv.empty() ? "?" : launch.argv[0]) << ": "
                       << error;
     return process;
 }

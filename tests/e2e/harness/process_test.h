@@ -29,10 +29,10 @@ class ProcessTest : public ::testing::Test {
     ScratchDir& Scratch() { return *scratch_; }
 
     // Starts a program with its output in the scratch folder (logName.out/.err, a count
-    // added for the second and later of one name) and, unless the spec says otherwise,
+    // added for the second and later of one name) and, unless the launch says otherwise,
     // the scratch folder as working directory. A start that fails is a test failure, and
     // the process is not running.
-    Process& StartProgram(ProcessSpec spec, const std::string& logName);
+    Process& StartProgram(ProcessLaunch launch, const std::string& logName);
 
     // Waits for the process to end; its exit code, or -1 after killing it at the deadline.
     int WaitForExitCode(Process& process, int timeoutMs = kEventTimeoutMs);

@@ -28,12 +28,12 @@ bool VirtualDisplay::Start(int firstNumber, const std::string& logPath, std::str
     for (int n = firstNumber; n < firstNumber + 100; ++n) {
         if (DisplayTaken(n))
             continue;
-        ProcessSpec spec;
-        spec.argv = {"Xvfb", ":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp"};
-        spec.stdoutPath = logPath;
-        spec.stderrPath = logPath + ".err";
-        if (!server_.Start(spec, error))
+        ProcessLaunch launch;
+        launch.argv = {"Xvfb", ":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-nolisten",
+                       "tcp"};
+        launch.stdoutPath = logPath;
+        launch.stderrPath = logPath + ".err";
+        if (!server_.Start(launch, error))
             return false;
         std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         bool up =

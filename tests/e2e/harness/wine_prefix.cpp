@@ -19,14 +19,14 @@ namespace {
 // Runs a Wine tool in the prefix and waits for it; true when it ended with code 0.
 bool RunTool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
              const std::string& log, int timeoutMs) {
-    ProcessSpec spec;
-    spec.argv = argv;
-    spec.env = env;
-    spec.stdoutPath = log;
-    spec.stderrPath = log + ".err";
+    ProcessLaunch launch;
+    launch.argv = argv;
+    launch.env = env;
+    launch.stdoutPath = log;
+    launch.stderrPath = log + ".err";
     Process tool;
     std::string error;
-    if (!tool.Start(spec, &error))
+    if (!tool.Start(launch, &error))
         return false;
     int code = -1;
     if (!tool.WaitForExit(timeoutMs, &code)) {
@@ -108,13 +108,13 @@ bool WinePrefix::Open(const std::string& logDir, std::string* error) {
     // programs' logs. It ends by itself 30 s after the last program, should nobody end it.
     // When another test program's server already runs, this one ends at once and that
     // one is used.
-    ProcessSpec spec;
-    spec.argv = {"wineserver", "-f", "-p30"};
-    spec.env = Environment();
-    spec.endWithTest = false; // it may serve other test programs after this one
-    spec.stdoutPath = logDir + "/wineserver.log";
-    spec.stderrPath = logDir + "/wineserver.log.err";
-    if (!server_.Start(spec, error))
+    ProcessLaunch launch;
+    launch.argv = {"wineserver", "-f", "-p30"};
+    launch.env = Environment();
+    launch.endWithTest = false; // it may serve other test programs after this one
+    launch.stdoutPath = logDir + "/wineserver.log";
+    launch.stderrPath = logDir + "/wineserver.log.err";
+    if (!server_.Start(launch, error))
         return false;
     if (!RunTool({"wineboot"}, Environment(), logDir + "/wineboot.log", kSlowTimeoutMs)) {
         *error = "wineboot failed in " + path_ + " (see " + logDir + ")";

@@ -123,20 +123,20 @@ bool WineTest::MapComPort(int n, const std::string& devicePath) {
 }
 
 Process& WineTest::StartWindows(const std::string& exe, WindowsRun run) {
-    ProcessSpec spec;
+    ProcessLaunch launch;
     std::string path = exe.find('/') == std::string::npos ? Win32Binary(exe) : exe;
-    spec.argv = {"wine", path};
-    spec.argv.insert(spec.argv.end(), run.args.begin(), run.args.end());
-    spec.workDir = run.workDir;
-    spec.env = WineSession::Get().Environment();
+    launch.argv = {"wine", path};
+    launch.argv.insert(launch.argv.end(), run.args.begin(), run.args.end());
+    launch.workDir = run.workDir;
+    launch.env = WineSession::Get().Environment();
     for (const auto& [name, value] : run.env)
-        spec.env[name] = value;
-    spec.stdinPipe = run.stdinPipe;
+        launch.env[name] = value;
+    launch.stdinPipe = run.stdinPipe;
     if (::access(path.c_str(), R_OK) != 0) {
         ADD_FAILURE() << path << " is missing: build the Windows target first";
-        spec.argv = {"/nonexistent/" + BaseName(path)}; // recorded, never started
+        launch.argv = {"/nonexistent/" + BaseName(path)}; // recorded, never started
     }
-    return StartProgram(spec, run.logName.empty() ? BaseName(exe) : run.logName);
+    return StartProgram(launch, run.logName.empty() ? BaseName(exe) : run.logName);
 }
 
 } // namespace e2e

@@ -13,18 +13,18 @@ class LinkEchoHostTest : public ProcessTest {};
 TEST_F(LinkEchoHostTest, HandshakeEchoesAndGoodbye) {
     PanelEmulator panel(EchoSessionPanel());
     ASSERT_TRUE(panel.Start());
-    ProcessSpec spec;
-    spec.argv = {LINK_ECHO_HOST, "COM5", "--map", "COM5=" + panel.DevicePath()};
-    spec.stdinPipe = true;
-    Process& echo = StartProgram(spec, "link-echo");
+    ProcessLaunch launch;
+    launch.argv = {LINK_ECHO_HOST, "COM5", "--map", "COM5=" + panel.DevicePath()};
+    launch.stdinPipe = true;
+    Process& echo = StartProgram(launch, "link-echo");
     ExpectEchoSession(panel, echo);
 }
 
 TEST_F(LinkEchoHostTest, MissingPortEndsWithTheOpenError) {
-    ProcessSpec spec;
-    spec.argv = {LINK_ECHO_HOST, "COM99"};
-    spec.stdinPipe = true;
-    Process& echo = StartProgram(spec, "link-echo");
+    ProcessLaunch launch;
+    launch.argv = {LINK_ECHO_HOST, "COM99"};
+    launch.stdinPipe = true;
+    Process& echo = StartProgram(launch, "link-echo");
     EXPECT_EQ(WaitForExitCode(echo), 1) << Describe(echo);
     EXPECT_NE(FindLine(echo.Output(), "no panel on \\\\.\\COM99 (port error 2)"), "")
         << Describe(echo);

@@ -82,15 +82,15 @@ Process& StandinWineTest::StartStandin(const std::vector<std::string>& args) {
     if (input_ < 0)
         ADD_FAILURE() << "open " << fifo << ": " << std::strerror(errno);
 
-    ProcessSpec spec;
-    spec.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" <\"$KSV2_STANDIN_INPUT\"", "wine",
-                 Win32Binary("sim-standin.exe")};
-    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env = WineSession::Get().Environment();
-    spec.env["KSV2_STANDIN_INPUT"] = fifo;
+    ProcessLaunch launch;
+    launch.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" <\"$KSV2_STANDIN_INPUT\"", "wine",
+                   Win32Binary("sim-standin.exe")};
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    launch.env = WineSession::Get().Environment();
+    launch.env["KSV2_STANDIN_INPUT"] = fifo;
     if (::access(Win32Binary("sim-standin.exe").c_str(), R_OK) != 0)
         ADD_FAILURE() << Win32Binary("sim-standin.exe") << " is missing: build the Windows target";
-    Process& process = StartProgram(spec, "sim-standin");
+    Process& process = StartProgram(launch, "sim-standin");
     standin_ = &process;
     EXPECT_NE(WaitForLine("ready "), "") << Describe(process);
     return process;

@@ -91,7 +91,7 @@ TEST_F(ComTestModule, StartsWithoutASimulatorAndLooksForItsWindowOnly) {
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
 
     // With the simulator running: found, but not brought forward, and no pause.
-    FakeWindowSpec sim;
+    FakeWindowSetup sim;
     sim.className = "FS98MAIN";
     sim.caption = "Flight Simulator";
     FakeDesktopCreateWindow(sim);

@@ -18,15 +18,15 @@ class FakeDesktopTest : public ::testing::Test {
 
     static DesktopWindow Make(const char* cls, const char* caption, DesktopWindow parent = nullptr,
                               int x = 0, int y = 0, int w = 100, int h = 50) {
-        FakeWindowSpec spec;
-        spec.className = cls;
-        spec.caption = caption;
-        spec.parent = parent;
-        spec.clientX = x;
-        spec.clientY = y;
-        spec.clientWidth = w;
-        spec.clientHeight = h;
-        return FakeDesktopCreateWindow(spec);
+        FakeWindowSetup setup;
+        setup.className = cls;
+        setup.caption = caption;
+        setup.parent = parent;
+        setup.clientX = x;
+        setup.clientY = y;
+        setup.clientWidth = w;
+        setup.clientHeight = h;
+        return FakeDesktopCreateWindow(setup);
     }
 };
 
@@ -85,16 +85,16 @@ TEST_F(FakeDesktopTest, ClosedWindowsAndHandlesFromBeforeAResetStayInvalid) {
 }
 
 TEST_F(FakeDesktopTest, ClientPointsMapThroughTheFrameBothWays) {
-    FakeWindowSpec spec;
-    spec.className = "FS98FLOAT";
-    spec.caption = "Radio";
-    spec.clientX = 200;
-    spec.clientY = 130;
-    spec.clientWidth = 400;
-    spec.clientHeight = 300;
-    spec.frameLeft = spec.frameRight = spec.frameBottom = 4;
-    spec.frameTop = 30;
-    DesktopWindow w = FakeDesktopCreateWindow(spec);
+    FakeWindowSetup setup;
+    setup.className = "FS98FLOAT";
+    setup.caption = "Radio";
+    setup.clientX = 200;
+    setup.clientY = 130;
+    setup.clientWidth = 400;
+    setup.clientHeight = 300;
+    setup.frameLeft = setup.frameRight = setup.frameBottom = 4;
+    setup.frameTop = 30;
+    DesktopWindow w = FakeDesktopCreateWindow(setup);
 
     DesktopRect r{};
     ASSERT_TRUE(DesktopGetWindowRect(w, &r));

@@ -70,9 +70,9 @@ TEST(KeyMapLoadTest, MissingFileLeavesTheImageAlone) {
     EXPECT_STREQ(image->Block(0).caption, "AP/C");
 }
 
-constexpr KeyMapStartSpec kTarvik{
+constexpr KeyMapStartTexts kTarvik{
     "Tarvik", "Kestov/Tarvik", {"KSV2 Key Map File (*.dat)", "KSV2_Tarvk_*.dat", "Open File"}};
-constexpr KeyMapStartSpec kSmallBrisko{
+constexpr KeyMapStartTexts kSmallBrisko{
     "u-Brisko",
     "Kestov/u-Brisko",
     {"u-Brisko Key Map File (*.dat)", "KSV2_uBrisko_*.dat", "Open File (u-Brisko Func)"}};

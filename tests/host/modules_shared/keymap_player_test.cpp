@@ -43,15 +43,15 @@ class KeyMapPlayerTest : public ::testing::Test {
 
     DesktopWindow MakeWindow(const char* className, const char* caption, DesktopWindow parent,
                              int x, int y, int width, int height) {
-        FakeWindowSpec spec;
-        spec.className = className;
-        spec.caption = caption;
-        spec.parent = parent;
-        spec.clientX = x;
-        spec.clientY = y;
-        spec.clientWidth = width;
-        spec.clientHeight = height;
-        return FakeDesktopCreateWindow(spec);
+        FakeWindowSetup setup;
+        setup.className = className;
+        setup.caption = caption;
+        setup.parent = parent;
+        setup.clientX = x;
+        setup.clientY = y;
+        setup.clientWidth = width;
+        setup.clientHeight = height;
+        return FakeDesktopCreateWindow(setup);
     }
 
     // A docked panel at screen client position (x, y).

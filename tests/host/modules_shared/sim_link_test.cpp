@@ -31,10 +31,10 @@ class SimLinkTest : public ::testing::Test {
         FakeDesktopReset(); // records pauses, so nothing here waits
         FsuipcFakeReset();
         UiFakeReset();
-        FakeWindowSpec spec;
-        spec.className = "FS98MAIN";
-        spec.caption = "Flight Simulator";
-        sim_ = FakeDesktopCreateWindow(spec);
+        FakeWindowSetup setup;
+        setup.className = "FS98MAIN";
+        setup.caption = "Flight Simulator";
+        sim_ = FakeDesktopCreateWindow(setup);
         std::memset(&request_, 0, sizeof request_);
     }
     void TearDown() override {

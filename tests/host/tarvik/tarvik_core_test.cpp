@@ -101,12 +101,12 @@ TEST_F(TarvikCoreTest, LabelsAndVorBeeperAreReadBeforeTheKeyMap) {
 // The module's player works on the module's own image, windows and sleep time: a gear slot
 // (slot 1) is mapped through the AP/C window, as the mapper records it.
 TEST_F(TarvikCoreTest, GearSlotIsPlayedThroughTheApcWindow) {
-    FakeWindowSpec main;
+    FakeWindowSetup main;
     main.className = "FS98MAIN";
     main.caption = "Flight Simulator";
     SimMainWindow = FakeDesktopCreateWindow(main);
     FakeDesktopSetForeground(SimMainWindow);
-    FakeWindowSpec apc;
+    FakeWindowSetup apc;
     apc.className = "FS98CHILD";
     apc.caption = "Autopilot";
     apc.parent = SimMainWindow;

@@ -70,10 +70,10 @@ class TarvikModule : public ::testing::Test {
     }
 
     void StartSimulator() {
-        FakeWindowSpec spec;
-        spec.className = "FS98MAIN";
-        spec.caption = "Flight Simulator";
-        sim_ = FakeDesktopCreateWindow(spec);
+        FakeWindowSetup setup;
+        setup.className = "FS98MAIN";
+        setup.caption = "Flight Simulator";
+        sim_ = FakeDesktopCreateWindow(setup);
     }
 
     bool Init(const char* keyMap1 = kKeyMap) { return init_(keyMap1, "", 25, true); }
