@@ -5,7 +5,7 @@
 #include "scratch_dir.h"
 
 #include "desktop_fake.h"
-#include "library.h"
+#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -28,37 +28,19 @@ class ComTestModule : public ::testing::Test {
         FakeDesktopReset();
         UiFakeReset();
         // A fresh load for every test: the module's state is what a hub finds after loading.
-        library_ = LibraryLoad(KSV2_COM_TEST_MODULE);
-        ASSERT_NE(library_, nullptr) << KSV2_COM_TEST_MODULE;
-        init_ = reinterpret_cast<InitFpCmdEntry>(LibraryFindSymbol(library_, kInitFpCmdName));
-        fpCmd_ = reinterpret_cast<FpCmdEntry>(LibraryFindSymbol(library_, kFpCmdName));
-        close_ = reinterpret_cast<CloseFpCmdEntry>(LibraryFindSymbol(library_, kCloseFpCmdName));
-        proc_ = reinterpret_cast<ProcFpCmdEntry>(LibraryFindSymbol(library_, kProcFpCmdName));
-        ASSERT_TRUE(init_ && fpCmd_ && close_ && proc_);
+        ASSERT_TRUE(module_.Load(KSV2_COM_TEST_MODULE)) << KSV2_COM_TEST_MODULE;
     }
     void TearDown() override {
-        if (library_)
-            LibraryFree(library_);
+        module_.Free();
         FakeDesktopStopRecordingPauses();
     }
 
-    bool Init() { return init_("", "", 0, false); }
+    bool Init() { return module_.init("", "", 0, false); }
 
-    // The reply to one record, as the hub would send it.
-    std::string Reply(const char* text) {
-        PanelRecord record;
-        RecordSet(record, text);
-        fpCmd_(&record);
-        record.text[kRecordTextMax] = '\0'; // as the hub does after each call
-        return record.text;
-    }
+    std::string Reply(const char* text) { return module_.Reply(text); }
 
     ScratchDir dir_;
-    LibraryHandle library_ = nullptr;
-    InitFpCmdEntry init_ = nullptr;
-    FpCmdEntry fpCmd_ = nullptr;
-    CloseFpCmdEntry close_ = nullptr;
-    ProcFpCmdEntry proc_ = nullptr;
+    LoadedModule module_;
 };
 
 TEST_F(ComTestModule, AnswersEveryButtonWithItsTestPattern) {
@@ -143,9 +125,9 @@ TEST_F(ComTestModule, CloseAndProcDoNothing) {
     ASSERT_TRUE(ProfileWriteText("COM", "LastSelection", "1", kIni));
     ASSERT_TRUE(Init());
     char text[16] = "COM1ON";
-    proc_(text);
+    module_.proc(text);
     EXPECT_STREQ(text, "COM1ON");
-    close_();
+    module_.close();
     EXPECT_EQ(Reply("COM1ON"), "COMX8888");
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
 }

@@ -8,7 +8,7 @@
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "library.h"
+#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -50,24 +50,13 @@ class TarvikModule : public ::testing::Test {
         Load();
     }
     void TearDown() override {
-        if (library_)
-            LibraryFree(library_);
+        module_.Free();
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
     }
 
     // A fresh load: the module's state is what a hub finds after loading it.
-    void Load() {
-        if (library_)
-            LibraryFree(library_);
-        library_ = LibraryLoad(KSV2_TARVIK_MODULE);
-        ASSERT_NE(library_, nullptr) << KSV2_TARVIK_MODULE;
-        init_ = reinterpret_cast<InitFpCmdEntry>(LibraryFindSymbol(library_, kInitFpCmdName));
-        fpCmd_ = reinterpret_cast<FpCmdEntry>(LibraryFindSymbol(library_, kFpCmdName));
-        close_ = reinterpret_cast<CloseFpCmdEntry>(LibraryFindSymbol(library_, kCloseFpCmdName));
-        proc_ = reinterpret_cast<ProcFpCmdEntry>(LibraryFindSymbol(library_, kProcFpCmdName));
-        ASSERT_TRUE(init_ && fpCmd_ && close_ && proc_);
-    }
+    void Load() { ASSERT_TRUE(module_.Load(KSV2_TARVIK_MODULE)) << KSV2_TARVIK_MODULE; }
 
     void StartSimulator() {
         FakeWindowSetup setup;
@@ -76,16 +65,9 @@ class TarvikModule : public ::testing::Test {
         sim_ = FakeDesktopCreateWindow(setup);
     }
 
-    bool Init(const char* keyMap1 = kKeyMap) { return init_(keyMap1, "", 25, true); }
+    bool Init(const char* keyMap1 = kKeyMap) { return module_.init(keyMap1, "", 25, true); }
 
-    // The reply to one record, as the hub would send it.
-    std::string Reply(const char* text) {
-        PanelRecord record;
-        RecordSet(record, text);
-        fpCmd_(&record);
-        record.text[kRecordTextMax] = '\0';
-        return record.text;
-    }
+    std::string Reply(const char* text) { return module_.Reply(text); }
 
     void ClearLogs() {
         FakeDesktopClearLog();
@@ -93,11 +75,7 @@ class TarvikModule : public ::testing::Test {
     }
 
     ScratchDir dir_;
-    LibraryHandle library_ = nullptr;
-    InitFpCmdEntry init_ = nullptr;
-    FpCmdEntry fpCmd_ = nullptr;
-    CloseFpCmdEntry close_ = nullptr;
-    ProcFpCmdEntry proc_ = nullptr;
+    LoadedModule module_;
     DesktopWindow sim_ = nullptr;
 };
 
@@ -267,13 +245,13 @@ TEST_F(TarvikModule, ExportsAnswerNothingAndCloseReleasesTheLink) {
     for (const char* record : {"DSPALL", "GEAUP", "FUNRAD", "CMDCON"})
         EXPECT_EQ(Reply(record), "") << record;
     char text[16] = "GEAUP";
-    proc_(text);
+    module_.proc(text);
     EXPECT_EQ(text[0], '\0');
-    fpCmd_(nullptr);
-    proc_(nullptr);
+    module_.fpCmd(nullptr);
+    module_.proc(nullptr);
 
     ASSERT_TRUE(FsuipcClient::IsOpen());
-    close_();
+    module_.close();
     EXPECT_FALSE(FsuipcClient::IsOpen());
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
 }
