@@ -2,6 +2,7 @@
 // with a display, and dlg-probe on the hub's main dialog (shown by ui_probe_target), which
 // also checks the resource script's controls, texts, styles and layout.
 #include "kestov2_dialogs.h"
+#include "probe_report.h"
 #include "wine_test.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +29,6 @@ struct Block {
     }
 };
 
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        char c = text[++i];
-        out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
-    }
-    return out;
-}
-
 // The window's block and one block per control, in the dump's order.
 struct Dump {
     Block window;
@@ -55,7 +43,8 @@ Dump ParseDump(const std::string& output) {
     while (std::getline(lines, line)) {
         std::size_t colon = line.find(": ");
         std::string key = line.substr(0, colon);
-        std::string value = colon == std::string::npos ? "" : Unescape(line.substr(colon + 2));
+        std::string value =
+            colon == std::string::npos ? "" : e2e::UnescapeProbeValue(line.substr(colon + 2));
         if (key == "control") {
             dump.controls.emplace_back();
             current = &dump.controls.back();
