@@ -11,6 +11,8 @@
 #include "keymap_file.h"
 #include "keymap_image.h"
 #include "module_ini.h"
+#include "radio_state.h"
+#include "sim_state.h"
 
 #include <cstdint>
 
@@ -27,11 +29,22 @@ enum TarvikLabelPage : int { kApcPage = 0, kApmPage = 1, kUsrPage = 2 };
 constexpr int kTarvikLabelPages = 3;
 constexpr int kPageLabelBufferSize = 128; // up to 127 characters; the texts are 92
 
+// PageMode's values.
+enum TarvikPageMode : std::int32_t {
+    kPageNone = 0,
+    kPageRadio = 1,
+    kPageApValues = 2,        // autopilot values, default panel
+    kPageApValuesNoPanel = 3, // autopilot values, no default panel
+    kPageApModes = 4,         // autopilot modes, default panel
+    kPageApModesNoPanel = 5,  // autopilot modes, no default panel
+    kPageUserKeys = 6,        // user page with its key map
+    kPageUserView = 7,        // user page without key map: attitude and view
+};
+
 // ---- start-up ----
 extern bool ModuleInitialised;   // the last init_FP_CMD returned true
 extern std::int32_t sleepTimeMs; // init_FP_CMD's sleep time, for key-map playback
 extern bool fastRotate;          // init_FP_CMD's fast-rotate flag, kept and not used
-extern bool vorBeeper;           // the profile's "VOR_Beeper"
 extern ModuleIni TarvikIni;      // ".\Tarvk.ini" and the profile section last started with
 
 // ---- key map ----
@@ -39,15 +52,11 @@ extern char KeyMapPath[kKeyMapPathSize];                    // the key-map file 
 extern KeyMapImage TarvikKeyMap;                            // the module's KeyMapImage
 extern DesktopWindow PanelWindowHandles[kTarvikBlockCount]; // AP/C, AP/M, User windows
 
-// ---- simulator link ----
-extern DesktopWindow SimMainWindow; // the simulator's main window ("FS98MAIN"), or none
-extern bool SimLinkOpen;            // FSUIPC open and accepted; never cleared while loaded
-extern std::uint16_t SimVersion;    // offset 0x3308, 0 until read
-extern FsuipcRequest SimRequest;    // the module's one FsuipcRequest
+// The simulator link (SimMainWindow, SimLinkOpen, SimVersion, SimRequest) is in
+// sim_state.h; DisplaySource, AdfNumber, vorBeeper and the radio caches in radio_state.h.
 
 // ---- pages (not reset by a start-up) ----
-extern std::int32_t PageMode;      // the page the panel shows, 0 to 7
-extern std::int32_t DisplaySource; // the radio the poll follows, 0 to 9
+extern std::int32_t PageMode; // the page the panel shows, 0 to 7 (TarvikPageMode)
 extern char PageLabelBuffer[kTarvikLabelPages][kPageLabelBufferSize]; // APC, APM, USR
 extern std::int32_t PageLabelPosition;        // where the label stream stands in its text
 extern bool PageLabelSent[kTarvikLabelPages]; // each text streamed completely

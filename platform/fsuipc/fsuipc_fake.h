@@ -43,6 +43,10 @@ void FsuipcFakeSetServerPresent(bool present);
 // the next call or reset). A Process fails only when all 9 of its tries fail.
 void FsuipcFakeFailTries(int count, FsuipcFakeFailure how = FsuipcFakeFailure::NoAnswer);
 
+// Makes the simulator refuse (answer 0 to) every try of an exchange that reads at offset,
+// until it is allowed again or the reset; other exchanges are served as before.
+void FsuipcFakeRefuseRead(std::uint32_t offset, bool refuse = true);
+
 // Sets or reads size bytes of the space at offset (the part within the space).
 void FsuipcFakeSetBytes(std::uint32_t offset, const void* data, std::uint32_t size);
 void FsuipcFakeGetBytes(std::uint32_t offset, void* data, std::uint32_t size);

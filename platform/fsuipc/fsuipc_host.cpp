@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -22,6 +23,7 @@ struct FakeSimulator {
     int failTries = 0;
     FsuipcFakeFailure failHow = FsuipcFakeFailure::NoAnswer;
     int tries = 0;
+    std::set<std::uint32_t> refusedReads; // offsets whose reads the simulator refuses
     unsigned char space[kFsuipcOffsetSpaceSize] = {};
     std::vector<FsuipcFakeAccess> log;
 };
@@ -33,6 +35,29 @@ FakeSimulator& Sim() {
 
 // The shared block; only the client's thread touches it.
 unsigned char g_block[kFsuipcBlockSize];
+
+// True when the block asks for a read the test made the simulator refuse.
+bool AsksRefusedRead(const FakeSimulator& sim) {
+    std::uint32_t at = 0;
+    while (at + kFsuipcWriteHeaderSize <= sizeof g_block) {
+        std::uint32_t id, offset, size;
+        std::memcpy(&id, g_block + at, 4);
+        std::memcpy(&offset, g_block + at + 4, 4);
+        std::memcpy(&size, g_block + at + 8, 4);
+        if (size > sizeof g_block)
+            return false;
+        if (id == kFsuipcIdRead) {
+            if (sim.refusedReads.count(offset) != 0)
+                return true;
+            at += kFsuipcReadHeaderSize + size;
+        } else if (id == kFsuipcIdWrite) {
+            at += kFsuipcWriteHeaderSize + size;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
 
 void LogAccess(const FsuipcWireAccess& access, void* context) {
     auto* sim = static_cast<FakeSimulator*>(context);
@@ -70,6 +95,10 @@ bool FsuipcTransportSend(std::uintptr_t* answer, std::uint32_t* systemError) {
         *answer = 0;
         return true;
     }
+    if (AsksRefusedRead(sim)) {
+        *answer = 0;
+        return true;
+    }
     const bool served =
         FsuipcWireServe(g_block, sizeof g_block, sim.space, sizeof sim.space, LogAccess, &sim);
     *answer = served ? kFsuipcAnswerOk : 0;
@@ -93,6 +122,7 @@ void FsuipcFakeReset() {
     sim.failTries = 0;
     sim.failHow = FsuipcFakeFailure::NoAnswer;
     sim.tries = 0;
+    sim.refusedReads.clear();
     std::memset(sim.space, 0, sizeof sim.space);
     sim.log.clear();
 }
@@ -106,6 +136,14 @@ void FsuipcFakeFailTries(int count, FsuipcFakeFailure how) {
     std::lock_guard<std::mutex> hold(Sim().lock);
     Sim().failTries = count;
     Sim().failHow = how;
+}
+
+void FsuipcFakeRefuseRead(std::uint32_t offset, bool refuse) {
+    std::lock_guard<std::mutex> hold(Sim().lock);
+    if (refuse)
+        Sim().refusedReads.insert(offset);
+    else
+        Sim().refusedReads.erase(offset);
 }
 
 void FsuipcFakeSetBytes(std::uint32_t offset, const void* data, std::uint32_t size) {

@@ -1,0 +1,7 @@
+// A module's simulator link state (sim_state.h), all zero at load.
+#include "sim_state.h"
+
+DesktopWindow SimMainWindow = nullptr;
+bool SimLinkOpen = false;
+std::uint16_t SimVersion = 0;
+FsuipcRequest SimRequest = {};

@@ -1,0 +1,7 @@
+// The Tarvik attitude page (tarvik_display.h).
+#include "tarvik_display.h"
+
+void BuildAttitudeDisplay(PanelRecord& record, bool firstCall) {
+    (void)record;
+    (void)firstCall;
+}

@@ -1,0 +1,15 @@
+// The Tarvik unit's user page ("USR"): a command button, a rotary knob and six buttons.
+//
+// On the user page with its key map (PageMode 6) they play key-map slots; on the page
+// without key map (PageMode 7) they steer the simulator's view. Each handler takes the
+// message tail (the record's characters after "USR", writable, zero-terminated).
+#pragma once
+
+#include "panel_record.h"
+
+// PageMode 6. "CMD" with an empty slot answers "FUNUSR0" in record (written from the
+// record's start) and switches PageMode to 7; otherwise record is left as it is.
+void HandleUsrKeyCommand(char* tail, PanelRecord& record);
+
+// PageMode 7: the view control. No reply.
+void HandleUsrViewCommand(char* tail);

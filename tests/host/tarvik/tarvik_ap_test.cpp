@@ -1,0 +1,2 @@
+// placeholder
+#include "tarvik_fixture.h"
