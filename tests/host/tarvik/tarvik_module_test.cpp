@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -237,13 +238,40 @@ TEST_F(TarvikModule, CancelledDialogKeepsThePreviousPath) {
     EXPECT_EQ(UiFakeFileDialogs().back().initialPath, "KSV2_Tarvk_Other.dat");
 }
 
-// FP_CMD answers nothing yet; Proc_FP_CMD empties its text; close_FP_CMD releases the link.
-TEST_F(TarvikModule, ExportsAnswerNothingAndCloseReleasesTheLink) {
+// The first 36 polls after the load carry the three page set-up texts, 12 records each;
+// the poll that ends one text already carries the next. A later start-up rebuilds the texts
+// but does not stream them again: the 37th poll and every one after it is a display answer.
+TEST_F(TarvikModule, FirstPollsStreamThePageTextsOncePerLoad) {
+    ASSERT_TRUE(ProfileWriteText("Aircraft1", "APC_Buff_0", "HDG SPD ALT VVS", kIni));
+    ASSERT_TRUE(ProfileWriteText("Aircraft1", "USR_Buff_1", "VIEW", kIni));
+    StartSimulator();
+    ASSERT_TRUE(Init());
+
+    std::vector<std::string> stream;
+    for (int poll = 0; poll < 36; ++poll)
+        stream.push_back(Reply("DSPALL"));
+    const std::vector<std::string> apc(stream.begin(), stream.begin() + 12);
+    EXPECT_THAT(apc,
+                ElementsAre("FUNAPC00", "DSPC0000", "DSPS0000", "DSP*HDG ", "DSP*SPD ", "DSP*ALT ",
+                            "DSP*VVS ", "DSP*    ", "DSP*    ", "DSP*    ", "DSP*    ", "DSP*"));
+    EXPECT_EQ(stream[12], "FUNAPM00");
+    EXPECT_EQ(stream[24], "FUNUSR00");
+    EXPECT_EQ(stream[31], "DSP*VIEW");
+    EXPECT_EQ(stream[35], "DSP*");
+
+    // The simulator's gear and flaps are up, which the panel has not been told yet; then
+    // nothing changes.
+    ASSERT_TRUE(Init());
+    EXPECT_EQ(Reply("DSPALL"), "GEAOFF");
+    EXPECT_EQ(Reply("DSPALL"), "FLP0");
+    EXPECT_EQ(Reply("DSPALL"), "");
+}
+
+// Proc_FP_CMD empties its text; null records are ignored; close_FP_CMD releases the link.
+TEST_F(TarvikModule, ProcEmptiesItsTextAndCloseReleasesTheLink) {
     EXPECT_EQ(Reply("DSPALL"), "");
     StartSimulator();
     ASSERT_TRUE(Init());
-    for (const char* record : {"DSPALL", "GEAUP", "FUNRAD", "CMDCON"})
-        EXPECT_EQ(Reply(record), "") << record;
     char text[16] = "GEAUP";
     module_.proc(text);
     EXPECT_EQ(text[0], '\0');
