@@ -1,21 +1,226 @@
 // The radio handlers (radio_handlers.h).
 #include "radio_handlers.h"
 
+#include "clock.h"
+#include "radio_state.h"
+#include "reply_text.h"
+#include "sim_link.h"
+#include "sim_state.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The radios' FSUIPC offsets; index 0 is the first radio.
+constexpr std::uint16_t kComActive[2] = {0x034E, 0x3118};
+constexpr std::uint16_t kComStandby[2] = {0x311A, 0x311C};
+constexpr std::uint16_t kNavActive[2] = {0x0350, 0x0352};
+constexpr std::uint16_t kNavStandby[2] = {0x311E, 0x3120};
+constexpr std::uint16_t kAdfMain[2] = {0x034C, 0x02D4};
+constexpr std::uint16_t kAdfExtension[2] = {0x0356, 0x02D6};
+constexpr std::uint16_t kNavCourse[2] = {0x0C4E, 0x0C5E};
+constexpr std::uint16_t kAudioSelection = 0x3122; // 1 byte
+constexpr std::uint16_t kDmeSelector = 0x0378;
+constexpr std::uint16_t kSquawk = 0x0354;
+constexpr std::uint16_t kTransponderEnable = 0x7B81; // 1 byte
+constexpr std::uint16_t kTransponderMode = 0x7B91;   // 1 byte
+
+// Bits of the audio selection byte.
+constexpr std::uint8_t kAudioCom1 = 0x80;
+constexpr std::uint8_t kAudioCom2 = 0x40;
+constexpr std::uint8_t kAudioNav1Ident = 0x10;
+constexpr std::uint8_t kAudioNav2Ident = 0x08;
+
+constexpr std::uint32_t kCoursePauseMs = 100;
+
+// The tail as a fixed text of five characters: whatever follows its terminating zero reads
+// as zero, so a short tail gives digits 0 and never a read behind the caller's text.
+struct Tail {
+    char c[6];
+};
+
+Tail ReadTail(const char* tail) {
+    Tail t = {};
+    for (int i = 0; i < 5 && tail[i] != '\0'; ++i)
+        t.c[i] = tail[i];
+    return t;
+}
+
+bool IsSelect(const Tail& t) {
+    return std::strncmp(t.c, "SEL", 3) == 0;
+}
+
+// 1 or 2 for a select of the first or second radio ("SEL1", "SEL2"), else 0.
+int SelectedRadio(const Tail& t) {
+    if (!IsSelect(t))
+        return 0;
+    return t.c[3] == '1' ? 1 : t.c[3] == '2' ? 2 : 0;
+}
+
+// Words go to the simulator little-endian, low byte first.
+void Write16(std::uint16_t offset, std::uint16_t value) {
+    const unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
+                                    static_cast<unsigned char>(value >> 8)};
+    SimWrite(SimRequest, offset, 2, bytes);
+}
+
+void Write8(std::uint16_t offset, std::uint8_t value) {
+    SimWrite(SimRequest, offset, 1, &value);
+}
+
+// Reads the audio selection byte, lets change adjust it and writes it back; nothing is
+// written when the read fails.
+template <typename Change> void AdjustAudioSelection(Change change) {
+    if (!SimRead(SimRequest, kAudioSelection, 1))
+        return;
+    const std::uint8_t bits = change(SimRequest.data[0]);
+    Write8(kAudioSelection, bits);
+}
+
+// One radio pair's offsets and caches.
+struct RadioPair {
+    const std::uint16_t* activeOffset;
+    const std::uint16_t* standbyOffset;
+    std::uint16_t* activeCache;
+    std::uint16_t* standbyCache;
+};
+
+// The four frequency forms common to COM and NAV: 'x' / 'X' tune the first / second radio's
+// active frequency, the old active one becoming the standby; 's' / 'S' set the standby.
+void TuneFrequency(const Tail& t, const RadioPair& pair) {
+    const std::uint16_t bcd = PanelBcd4(t.c + 1);
+    switch (t.c[0]) {
+    case 'x':
+    case 'X': {
+        const int radio = t.c[0] == 'x' ? 0 : 1;
+        if (SimRead(SimRequest, pair.activeOffset[radio], 2)) {
+            const std::uint16_t old = SimRequestU16(SimRequest);
+            pair.standbyCache[radio] = old;
+            Write16(pair.standbyOffset[radio], old);
+        }
+        pair.activeCache[radio] = bcd;
+        Write16(pair.activeOffset[radio], bcd);
+        break;
+    }
+    case 's':
+    case 'S': {
+        const int radio = t.c[0] == 's' ? 0 : 1;
+        pair.standbyCache[radio] = bcd;
+        Write16(pair.standbyOffset[radio], bcd);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void HandleComCommand(char* tail) {
+    const Tail t = ReadTail(tail);
+    if (IsSelect(t)) {
+        const int radio = SelectedRadio(t);
+        if (radio != 0)
+            DisplaySource = radio == 1 ? kDisplayCom1 : kDisplayCom2;
+        AdjustAudioSelection([radio](std::uint8_t bits) {
+            if (radio == 0)
+                return bits;
+            bits &= static_cast<std::uint8_t>(~(kAudioCom1 | kAudioCom2));
+            return static_cast<std::uint8_t>(bits | (radio == 1 ? kAudioCom1 : kAudioCom2));
+        });
+    } else {
+        TuneFrequency(t, {kComActive, kComStandby, RadioCaches.comActive, RadioCaches.comStandby});
+    }
     tail[0] = '\0';
 }
+
 void HandleNavCommand(char* tail) {
+    const Tail t = ReadTail(tail);
+    if (IsSelect(t)) {
+        const int radio = SelectedRadio(t);
+        if (radio != 0)
+            DisplaySource = radio == 1 ? kDisplayNav1 : kDisplayNav2;
+        AdjustAudioSelection([radio](std::uint8_t bits) {
+            // Without the beeper no ident is heard; with it, the selected NAV's alone.
+            if (!vorBeeper)
+                return static_cast<std::uint8_t>(bits & ~(kAudioNav1Ident | kAudioNav2Ident));
+            if (radio == 0)
+                return bits;
+            bits &= static_cast<std::uint8_t>(~(kAudioNav1Ident | kAudioNav2Ident));
+            return static_cast<std::uint8_t>(bits |
+                                             (radio == 1 ? kAudioNav1Ident : kAudioNav2Ident));
+        });
+    } else {
+        TuneFrequency(t, {kNavActive, kNavStandby, RadioCaches.navActive, RadioCaches.navStandby});
+    }
     tail[0] = '\0';
 }
+
 void HandleAdfCommand(char* tail) {
+    const Tail t = ReadTail(tail);
+    const int selected = SelectedRadio(t);
+    if (selected != 0) {
+        DisplaySource = selected == 1 ? kDisplayAdf1 : kDisplayAdf2;
+        AdfNumber = static_cast<std::int16_t>(selected);
+    } else if (!IsSelect(t) && (t.c[0] == '0' || t.c[0] == '1') &&
+               (AdfNumber == 1 || AdfNumber == 2)) {
+        // thdu.f kHz: h d u in the main word, the thousands and the tenths in the extension.
+        const std::uint16_t main = static_cast<std::uint16_t>(
+            PanelDigit(t.c[1]) << 8 | PanelDigit(t.c[2]) << 4 | PanelDigit(t.c[3]));
+        const std::uint16_t extension =
+            static_cast<std::uint16_t>(PanelDigit(t.c[0]) << 8 | PanelDigit(t.c[4]));
+        const int radio = AdfNumber - 1;
+        RadioCaches.adfMain[radio] = main;
+        RadioCaches.adfExtension[radio] = extension;
+        Write16(kAdfMain[radio], main);
+        Write16(kAdfExtension[radio], extension);
+    }
     tail[0] = '\0';
 }
+
 void HandleDmeCommand(char* tail) {
+    const int selected = SelectedRadio(ReadTail(tail));
+    if (selected != 0) {
+        DisplaySource = selected == 1 ? kDisplayDme1 : kDisplayDme2;
+        // Texts the poll never forms for the distance, so every field is sent afresh.
+        DmeDisplayTexts& texts = RadioCaches.dme[selected - 1];
+        std::snprintf(texts.distance, sizeof texts.distance, "%s", "00.0");
+        std::snprintf(texts.speed, sizeof texts.speed, "%s", "000");
+        std::snprintf(texts.identifier, sizeof texts.identifier, "%s", "-----");
+        Write16(kDmeSelector, static_cast<std::uint16_t>(selected));
+    }
     tail[0] = '\0';
 }
+
 void HandleCrsCommand(char* tail) {
+    const Tail t = ReadTail(tail);
+    const bool courseDigits = t.c[0] >= '0' && t.c[0] <= '3';
+    if (courseDigits && (DisplaySource == kDisplayDme1 || DisplaySource == kDisplayDme2)) {
+        const std::uint16_t course = static_cast<std::uint16_t>(PanelNumber(t.c, 3));
+        Write16(kNavCourse[DisplaySource == kDisplayDme1 ? 0 : 1], course);
+        PauseMs(kCoursePauseMs);
+    }
     tail[0] = '\0';
 }
+
 void HandleTrnCommand(char* tail) {
+    const Tail t = ReadTail(tail);
+    if (IsSelect(t)) {
+        DisplaySource = kDisplayTransponder;
+    } else if (t.c[0] == 'X') {
+        // The mode toggles only while the simulator enables it.
+        if (SimRead(SimRequest, kTransponderEnable, 1) && SimRequest.data[0] != 0 &&
+            SimRead(SimRequest, kTransponderMode, 1)) {
+            const std::uint8_t mode = SimRequest.data[0];
+            if (mode == 0 || mode == 1)
+                Write8(kTransponderMode, static_cast<std::uint8_t>(mode == 0 ? 1 : 0));
+        }
+    } else if (t.c[0] == 'S') {
+        const std::uint16_t code = PanelBcd4(t.c + 1);
+        RadioCaches.squawk = code;
+        Write16(kSquawk, code);
+    }
     tail[0] = '\0';
 }

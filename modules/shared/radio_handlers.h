@@ -4,7 +4,8 @@
 //
 // Each handler takes the message tail: the record's characters after the three-letter
 // group (at most five, zero-terminated, writable inside the caller's record); tail[0] is the
-// record's fourth character. Digits count by their low four bits. Each handler ends by
+// record's fourth character. Digits count by their low four bits; characters missing from a
+// short tail count as 0 and nothing behind its terminating zero is read. Each handler ends by
 // setting tail[0] to zero; none answers the panel. Every value goes through the module's
 // SimRequest, one write or read per exchange; a failed exchange is not reported and the
 // caches are set all the same.
