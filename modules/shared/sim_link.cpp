@@ -114,10 +114,18 @@ void ReadSimVersion(std::uint16_t& simVersion, FsuipcRequest& request) {
 }
 
 void SendSimControl(std::uint32_t control, std::uint32_t pauseAfterMs) {
-    // Little-endian on every target the modules run on: the control, then parameter 0.
+    SendSimControl(control, 0, pauseAfterMs);
+}
+
+void SendSimControl(std::uint32_t control, std::int32_t parameter, std::uint32_t pauseAfterMs) {
+    // Little-endian on every target the modules run on: the control, then the parameter in
+    // two's complement.
+    const std::uint32_t parameterBits = static_cast<std::uint32_t>(parameter);
     unsigned char block[8] = {};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         block[i] = static_cast<unsigned char>(control >> (8 * i));
+        block[4 + i] = static_cast<unsigned char>(parameterBits >> (8 * i));
+    }
     FsuipcError error = FsuipcOk;
     FsuipcClient::Write(kSimControlOffset, sizeof block, block, &error);
     FsuipcClient::Process(&error);

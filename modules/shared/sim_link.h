@@ -77,3 +77,7 @@ void ReadSimVersion(std::uint16_t& simVersion, FsuipcRequest& request);
 // 0) from a block of its own, processed at once, then a pause of pauseAfterMs (none for 0).
 // Nothing is reported; with the link closed nothing reaches the simulator.
 void SendSimControl(std::uint32_t control, std::uint32_t pauseAfterMs);
+
+// The same with a parameter: the 8 bytes are the control, then parameter as a signed
+// 32-bit value, both little-endian.
+void SendSimControl(std::uint32_t control, std::int32_t parameter, std::uint32_t pauseAfterMs);

@@ -1,11 +1,89 @@
 // The Tarvik user page (tarvik_user_page.h).
 #include "tarvik_user_page.h"
 
+#include "tarvik_actions.h"
+#include "tarvik_state.h"
+#include "view_control.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int kUserCommandSlot = 64;
+constexpr int kUserRotUpSlot = 63;
+constexpr int kUserRotDownSlot = 62;
+constexpr int kUserFirstButtonSlot = 50; // BTN1 '-'; each button's '+' slot follows its '-'
+
+// The simulator controls a user-page knob turn sends when its slot is empty.
+constexpr std::uint32_t kUserRotUpControl = 65615;
+constexpr std::uint32_t kUserRotDownControl = 65607;
+
+// The user page's buttons in slot order.
+constexpr char kUserButtons[] = "12345X";
+
+bool TailStartsWith(const char* tail, const char* token) {
+    return std::strncmp(tail, token, std::strlen(token)) == 0;
+}
+
+// Index (0 to 5) of a button character, or -1. The terminating zero is no button.
+int UserButtonIndex(char c) {
+    if (c == '\0')
+        return -1;
+    const char* found = std::strchr(kUserButtons, c);
+    return found != nullptr ? static_cast<int>(found - kUserButtons) : -1;
+}
+
+} // namespace
+
 void HandleUsrKeyCommand(char* tail, PanelRecord& record) {
-    (void)tail;
-    (void)record;
+    if (TailStartsWith(tail, "CMD")) {
+        if (!PlayKeyMapSlot(kUserCommandSlot)) {
+            // Tells the panel that the page has no macro: it turns into the view control.
+            RecordSet(record, "FUNUSR0");
+            PageMode = kPageUserView;
+        }
+        return;
+    }
+    if (TailStartsWith(tail, "ROT")) {
+        // Only the first direction character counts on this page: "++" acts as "+".
+        if (tail[3] == '+') {
+            if (!PlayKeyMapSlot(kUserRotUpSlot))
+                SendSimControl(kUserRotUpControl);
+        } else if (tail[3] == '-') {
+            if (!PlayKeyMapSlot(kUserRotDownSlot))
+                SendSimControl(kUserRotDownControl);
+        }
+        return;
+    }
+    if (TailStartsWith(tail, "BTN")) {
+        const int button = UserButtonIndex(tail[3]);
+        if (button < 0)
+            return;
+        const int downSlot = kUserFirstButtonSlot + 2 * button;
+        if (tail[4] == '+')
+            PlayKeyMapSlot(downSlot + 1);
+        else if (tail[4] == '-')
+            PlayKeyMapSlot(downSlot);
+    }
 }
 
 void HandleUsrViewCommand(char* tail) {
-    (void)tail;
+    if (TailStartsWith(tail, "CMD")) {
+        ResetViewControl();
+        return;
+    }
+    if (TailStartsWith(tail, "BTN")) {
+        // The sign is not looked at: a button only selects its mode.
+        // BTN1 to BTN5 select modes 1 to 5, BTNX mode 6.
+        const int button = UserButtonIndex(tail[3]);
+        if (button >= 0)
+            SelectViewMode(button + 1);
+        return;
+    }
+    // A turn sets the step; "ROT" with another character keeps the stored one.
+    if (TailStartsWith(tail, "ROT") && tail[3] != '\0')
+        TakeViewStep(tail[3], tail[4]);
+    // Any other message repeats the move with the stored step.
+    PerformViewMove();
 }
