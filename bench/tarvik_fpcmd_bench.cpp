@@ -41,8 +41,10 @@ void TrimLogs(benchmark::State& state, std::int64_t& count) {
     state.ResumeTiming();
 }
 
+// Reports the exchanges each call cost, so the figures show what they measured.
 void Run(benchmark::State& state, const char* text) {
     std::int64_t count = 0;
+    const int triesBefore = FsuipcFakeTryCount();
     PanelRecord record;
     for (auto _ : state) {
         RecordSet(record, text);
@@ -50,6 +52,9 @@ void Run(benchmark::State& state, const char* text) {
         benchmark::DoNotOptimize(record);
         TrimLogs(state, count);
     }
+    state.counters["exchanges"] =
+        benchmark::Counter(static_cast<double>(FsuipcFakeTryCount() - triesBefore) /
+                           static_cast<double>(state.iterations()));
 }
 
 // A knob step with an empty slot: one FSUIPC write and its exchange.
