@@ -4,6 +4,7 @@
 #include "radio_display.h"
 #include "radio_handlers.h"
 #include "radio_state.h"
+#include "sim_requests.h"
 #include "sim_state.h"
 
 #include "desktop_fake.h"
@@ -34,29 +35,8 @@ struct Preset {
     std::uint64_t value;
 };
 
-// One write that reached the simulator.
-struct SimWriteSeen {
-    std::uint32_t offset;
-    std::uint32_t size;
-    std::uint64_t value;
-    bool operator==(const SimWriteSeen& o) const {
-        return offset == o.offset && size == o.size && value == o.value;
-    }
-};
-
-void PrintTo(const SimWriteSeen& w, std::ostream* os) {
-    char text[48];
-    std::snprintf(text, sizeof text, "{0x%04X, %u, 0x%llX}", static_cast<unsigned>(w.offset),
-                  static_cast<unsigned>(w.size), static_cast<unsigned long long>(w.value));
-    *os << text;
-}
-
 std::vector<SimWriteSeen> Writes() {
-    std::vector<SimWriteSeen> writes;
-    for (const FsuipcFakeAccess& access : FsuipcFakeLog())
-        if (access.write)
-            writes.push_back({access.offset, access.size, access.Value()});
-    return writes;
+    return SimWrites();
 }
 
 // The caches as one line of text, so that a difference shows by name.

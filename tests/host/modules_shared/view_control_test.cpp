@@ -6,6 +6,7 @@
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
+#include "sim_requests.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,20 +21,15 @@ using ::testing::IsEmpty;
 
 namespace {
 
-using Control = std::pair<std::uint32_t, std::int32_t>; // control, parameter
-using Controls = std::vector<Control>;
+using Control = SimControl;
+using Controls = SimControls;
 
-// The control records written to 0x3110, in order; every one must be 8 bytes.
+// The control records written to 0x3110, in order; the view control writes nothing else.
 Controls SentControls() {
-    Controls sent;
-    for (const FsuipcFakeAccess& access : FsuipcFakeLog()) {
+    for (const FsuipcFakeAccess& access : FsuipcFakeLog())
         EXPECT_TRUE(access.write && access.offset == 0x3110u && access.size == 8u)
             << std::hex << access.offset;
-        const std::uint64_t value = access.Value();
-        sent.emplace_back(static_cast<std::uint32_t>(value),
-                          static_cast<std::int32_t>(static_cast<std::uint32_t>(value >> 32)));
-    }
-    return sent;
+    return SentSimControls();
 }
 
 Controls Repeated(std::uint32_t control, int count) {

@@ -2,6 +2,8 @@
 // the user page's gate and the label stream.
 #include "tarvik_fixture.h"
 
+#include "sim_requests.h"
+
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -15,9 +17,8 @@ namespace {
 // The FSUIPC writes of the log as (offset, value) pairs.
 std::vector<std::pair<std::uint32_t, std::uint64_t>> Writes() {
     std::vector<std::pair<std::uint32_t, std::uint64_t>> writes;
-    for (const FsuipcFakeAccess& access : FsuipcFakeLog())
-        if (access.write)
-            writes.emplace_back(access.offset, access.Value());
+    for (const SimWriteSeen& write : SimWrites())
+        writes.emplace_back(write.offset, write.value);
     return writes;
 }
 

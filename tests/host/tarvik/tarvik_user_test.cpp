@@ -3,6 +3,7 @@
 // without key map); on the page without key map they steer the simulator's view.
 #include "tarvik_fixture.h"
 
+#include "sim_requests.h"
 #include "view_control.h"
 
 #include <gmock/gmock.h>
@@ -16,21 +17,11 @@ using ::testing::IsEmpty;
 
 namespace {
 
-using Control = std::pair<std::uint32_t, std::int32_t>; // control, parameter
-using Controls = std::vector<Control>;
+using Control = SimControl;
+using Controls = SimControls;
 
-// The control records written to 0x3110, in order.
 Controls SentControls() {
-    Controls sent;
-    for (const FsuipcFakeAccess& access : FsuipcFakeLog()) {
-        if (!access.write || access.offset != 0x3110u)
-            continue;
-        EXPECT_EQ(access.size, 8u);
-        const std::uint64_t value = access.Value();
-        sent.emplace_back(static_cast<std::uint32_t>(value),
-                          static_cast<std::int32_t>(static_cast<std::uint32_t>(value >> 32)));
-    }
-    return sent;
+    return SentSimControls();
 }
 
 // The virtual keys played, one per key press.
