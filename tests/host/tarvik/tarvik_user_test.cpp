@@ -17,13 +17,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-using Control = SimControl;
-using Controls = SimControls;
-
-Controls SentControls() {
-    return SentSimControls();
-}
-
 // The virtual keys played, one per key press.
 std::vector<int> PlayedKeys() {
     std::vector<int> keys;
@@ -68,7 +61,7 @@ TEST_F(TarvikUser, CommandWithoutMacroTurnsToTheViewPage) {
     // The knob now turns the view, not the key map's control.
     ClearLogs();
     EXPECT_EQ(Handle("USRROT+"), "");
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66504, -91}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66504, -91}));
 
     // With a macro the command button plays it and the page stays.
     PageMode = kPageUserKeys;
@@ -83,7 +76,7 @@ TEST_F(TarvikUser, KnobPlaysItsSlotOrSendsItsControl) {
     PageMode = kPageUserKeys;
     const struct {
         const char* record;
-        Controls sent;
+        SimControls sent;
         int slot; // played when filled; 0: none
     } cases[] = {
         {"USRROT+", {{65615, 0}}, 63},
@@ -99,7 +92,7 @@ TEST_F(TarvikUser, KnobPlaysItsSlotOrSendsItsControl) {
         TarvikKeyMap = KeyMapImage(KeyMapUnit::Tarvik);
         ClearLogs();
         EXPECT_EQ(Handle(c.record), "");
-        EXPECT_EQ(SentControls(), c.sent);
+        EXPECT_EQ(SentSimControls(), c.sent);
         // The module's control sender, with its 1 ms pause.
         EXPECT_EQ(FakeDesktopLog(kFakePause).size(), c.sent.size());
         EXPECT_THAT(PlayedKeys(), IsEmpty());
@@ -107,7 +100,7 @@ TEST_F(TarvikUser, KnobPlaysItsSlotOrSendsItsControl) {
         FillUserSlots();
         ClearLogs();
         Handle(c.record);
-        EXPECT_THAT(SentControls(), IsEmpty());
+        EXPECT_THAT(SentSimControls(), IsEmpty());
         EXPECT_EQ(PlayedKeys(), c.slot != 0 ? std::vector<int>{c.slot} : std::vector<int>{});
     }
     EXPECT_EQ(PageMode, kPageUserKeys);
@@ -130,7 +123,7 @@ TEST_F(TarvikUser, ButtonsPlayTheirSlots) {
         EXPECT_EQ(Handle(c.record), "") << c.record;
         EXPECT_EQ(PlayedKeys(), c.slot != 0 ? std::vector<int>{c.slot} : std::vector<int>{})
             << c.record;
-        EXPECT_THAT(SentControls(), IsEmpty()) << c.record;
+        EXPECT_THAT(SentSimControls(), IsEmpty()) << c.record;
     }
     // An empty button slot has no fallback.
     TarvikKeyMap = KeyMapImage(KeyMapUnit::Tarvik);
@@ -150,7 +143,7 @@ TEST_F(TarvikUser, CommandResetsTheView) {
     ViewBank = 12;
     ViewStep = 10;
     EXPECT_EQ(Handle("USRCMD"), "");
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66530, 0}, Control{66504, 0}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66530, 0}, SimControl{66504, 0}));
     EXPECT_EQ(ViewMode, kViewModeHeading);
     EXPECT_EQ(ViewHeading, 0.0f);
     EXPECT_EQ(ViewBank, 0.0f);
@@ -164,19 +157,19 @@ TEST_F(TarvikUser, KnobTurnsTheSelectedAngle) {
     ViewHeading = 175;
     EXPECT_EQ(Handle("USRROT++"), "");
     EXPECT_EQ(ViewHeading, -175.0f);
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66504, 15928}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66504, 15928}));
 
     Handle("USRBTN2-");
     ViewPitch = 85;
     ClearLogs();
     Handle("USRROT--");
     EXPECT_EQ(ViewPitch, 90.0f);
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66503, 8191}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66503, 8191}));
 
     Handle("USRBTN3+");
     ClearLogs();
     Handle("USRROT-+"); // the second character counts only when it repeats the first
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66505, -91}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66505, -91}));
 }
 
 TEST_F(TarvikUser, ButtonsSelectModesWithoutSending) {
@@ -193,7 +186,7 @@ TEST_F(TarvikUser, ButtonsSelectModesWithoutSending) {
         EXPECT_EQ(Handle(c.record), "") << c.record;
         EXPECT_EQ(ViewMode, c.mode) << c.record;
     }
-    EXPECT_THAT(SentControls(), IsEmpty());
+    EXPECT_THAT(SentSimControls(), IsEmpty());
 }
 
 TEST_F(TarvikUser, EyePointFollowsTheHeadingAfterARebase) {
@@ -201,7 +194,7 @@ TEST_F(TarvikUser, EyePointFollowsTheHeadingAfterARebase) {
     Handle("USRBTN4+");
     ClearLogs();
     Handle("USRROT++");
-    EXPECT_EQ(SentControls(), Controls(10, Control{66526, 0}));
+    EXPECT_EQ(SentSimControls(), SimControls(10, SimControl{66526, 0}));
     EXPECT_EQ(EyePosA.current, 10);
 
     // Heading to 90, then back to the eye point: re-based, nothing sent.
@@ -215,7 +208,7 @@ TEST_F(TarvikUser, EyePointFollowsTheHeadingAfterARebase) {
     EXPECT_EQ(EyePosC.current, 10);
     // The next turn moves along the new heading by the difference only.
     Handle("USRROT+");
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66529, 0}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66529, 0}));
 }
 
 // Anything else, a knob message without a direction included, repeats the move with the
@@ -226,8 +219,8 @@ TEST_F(TarvikUser, OtherMessagesRepeatTheLastMove) {
     ClearLogs();
     for (const char* record : {"USRXYZ", "USRROT", "USRROT*", "USR"})
         EXPECT_EQ(Handle(record), "") << record;
-    EXPECT_THAT(SentControls(), ElementsAre(Control{66504, -182}, Control{66504, -273},
-                                            Control{66504, -364}, Control{66504, -455}));
+    EXPECT_THAT(SentSimControls(), ElementsAre(SimControl{66504, -182}, SimControl{66504, -273},
+                                               SimControl{66504, -364}, SimControl{66504, -455}));
     EXPECT_EQ(ViewHeading, 5.0f);
 }
 
