@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <cstdint>
 #include <limits>
@@ -22,6 +23,15 @@ TEST(ReplyText, FormatsAreCutAfterEightCharacters) {
     // Zero-filled behind a short text.
     for (std::size_t i = 7; i < sizeof record.text; ++i)
         EXPECT_EQ(record.text[i], '\0');
+
+    // The formats the displays use, as the Windows runtime's formatting gives them too.
+    ReplyFormat(record, "GEA+%03lld", 100LL);
+    EXPECT_STREQ(record.text, "GEA+100");
+    ReplyFormat(record, "DSP4 %02d%%", 98);
+    EXPECT_STREQ(record.text, "DSP4 98%");
+    char distance[16];
+    std::snprintf(distance, sizeof distance, "%05.1f", 12.3);
+    EXPECT_STREQ(distance, "012.3");
 }
 
 TEST(ReplyText, PanelDigitsAreTheirLowFourBits) {
