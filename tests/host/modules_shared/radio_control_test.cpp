@@ -297,6 +297,28 @@ TEST_F(RadioTest, AdfFrequencyTunesTheLastSelectedAdf) {
     EXPECT_EQ(DisplaySource, kDisplayCom1);
 }
 
+// With the simulator not answering, the caches take what was sent all the same, so the
+// poll reports a radio again only when the simulator's value changes; the active
+// frequency's read failed too, so the standby and its cache are left.
+TEST_F(RadioTest, CachesAreSetEvenWhenTheWritesFail) {
+    FsuipcFakeFailTries(-1);
+    Run(HandleComCommand, "s2005");
+    Run(HandleNavCommand, "X1175");
+    Run(HandleAdfCommand, "11234");
+    Run(HandleTrnCommand, "S7000");
+    FsuipcFakeFailTries(0);
+
+    EXPECT_THAT(Writes(), IsEmpty());
+    const std::string caches = Describe(RadioCaches);
+    RadioDisplayCaches expected = StartCaches();
+    expected.comStandby[0] = 0x2005;
+    expected.navActive[1] = 0x1175;
+    expected.adfMain[0] = 0x0123;
+    expected.adfExtension[0] = 0x0104;
+    expected.squawk = 0x7000;
+    EXPECT_EQ(caches, Describe(expected));
+}
+
 // ---- the display poll's radio item ----
 
 struct PollCase {
