@@ -78,6 +78,21 @@ TEST_F(TarvikDisplayTest, LampsOnAndOffInTheirOrderOnBothAutopilotPages) {
     EXPECT_EQ(Poll(), "");
 }
 
+// A start-up assumes the lamps the panel starts with off again and sends those that are on;
+// the ATT, FD and V/S lamps and the throttle keep what was sent.
+TEST_F(TarvikDisplayTest, StartUpResendsOnlyThePanelsStartLamps) {
+    FsuipcFakeSetValue(0x088C, 2, 8192);
+    SettleOn(kPageApModes);
+    for (std::uint32_t lamp :
+         {0x07C4, 0x0800, 0x0804, 0x07BC, 0x0810, 0x2EE0, 0x07DC, 0x07C8, 0x07D0, 0x07EC})
+        FsuipcFakeSetValue(lamp, 4, 1);
+    PollUntilQuiet();
+
+    ResetDisplayCaches();
+    EXPECT_EQ(PollUntilQuiet(), (Replies{"APMNAVON", "APMAPRON", "APMBCRON", "APMAPMON", "APMSPDON",
+                                         "APMHDGON", "APMALTON", "GEAOFF", "FLP0"}));
+}
+
 TEST_F(TarvikDisplayTest, EditedValueIsShownAgainAfterOtherChanges) {
     // The simulator holds heading 090, the panel shows it and the user edits it.
     FsuipcFakeSetValue(0x07CC, 2, 16384);
