@@ -16,6 +16,7 @@
 #include "sim_state.h"
 #include "tarvik_actions.h"
 #include "tarvik_display.h"
+#include "tarvik_variant.h"
 
 #include <cstdint>
 #include <cstring>
@@ -190,8 +191,10 @@ void HandleAltCommand(char* tail) {
         if (!PlayTurn(turn, kAltitudeSlots)) {
             const std::int32_t feet = PanelNumber(tail, 3) * 100;
             const std::uint32_t word = AltitudeWord(feet);
+            // The cache in the page display's unit: feet, or hundreds of feet.
             if (SimWrite(SimRequest, kApAltitudeOffset, 4, &word))
-                ApCaches.altitude = static_cast<std::uint32_t>(feet);
+                ApCaches.altitude = static_cast<std::uint32_t>(
+                    kTarvikVariant.altitudeInHundreds ? PanelNumber(tail, 3) : feet);
         }
     } else {
         HandleSelectOrHold(tail, kAltitudeSlots, kApAltitudeHoldOffset);

@@ -9,6 +9,7 @@
 
 #include "radio_state.h"
 #include "tarvik_display_state.h"
+#include "tarvik_variant.h"
 
 #include <initializer_list>
 
@@ -34,4 +35,7 @@ void ResetDisplayCaches() {
 
     for (ApLamp lamp : {kLampApm, kLampNav, kLampApr, kLampBcr, kLampHdg, kLampAlt, kLampSpd})
         ApLampOn[lamp] = false;
+
+    if (kTarvikVariant.resetPageDisplay != nullptr)
+        kTarvikVariant.resetPageDisplay();
 }

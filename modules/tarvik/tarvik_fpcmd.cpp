@@ -8,13 +8,11 @@
 #include "tarvik_fpcmd.h"
 
 #include "clock.h"
-#include "radio_handlers.h"
 #include "sim_link.h"
 #include "tarvik_actions.h"
-#include "tarvik_ap_handlers.h"
 #include "tarvik_display.h"
 #include "tarvik_state.h"
-#include "tarvik_user_page.h"
+#include "tarvik_variant.h"
 
 #include <cstring>
 
@@ -33,18 +31,16 @@ constexpr std::uint16_t kGearLeverOffset = 0x0BE8; // 4 bytes: 0 up, 16383 down
 constexpr std::int32_t kGearLeverUp = 0;
 constexpr std::int32_t kGearLeverDown = 16383;
 
-using TailHandler = void (*)(char* tail);
-
 // The groups whose handler takes the tail and never answers, in matching order.
 struct GroupHandler {
     const char* group;
-    TailHandler handle;
+    TarvikTailHandler TarvikVariant::*handle;
 };
 constexpr GroupHandler kTailHandlers[] = {
-    {"ADF", HandleAdfCommand}, {"COM", HandleComCommand}, {"DME", HandleDmeCommand},
-    {"CRS", HandleCrsCommand}, {"NAV", HandleNavCommand}, {"TRN", HandleTrnCommand},
-    {"HDG", HandleHdgCommand}, {"SPD", HandleSpdCommand}, {"ALT", HandleAltCommand},
-    {"VVS", HandleVvsCommand}, {"BAR", HandleBarCommand}, {"APM", HandleApmCommand},
+    {"ADF", &TarvikVariant::adf}, {"COM", &TarvikVariant::com}, {"DME", &TarvikVariant::dme},
+    {"CRS", &TarvikVariant::crs}, {"NAV", &TarvikVariant::nav}, {"TRN", &TarvikVariant::trn},
+    {"HDG", &TarvikVariant::hdg}, {"SPD", &TarvikVariant::spd}, {"ALT", &TarvikVariant::alt},
+    {"VVS", &TarvikVariant::vvs}, {"BAR", &TarvikVariant::bar}, {"APM", &TarvikVariant::apm},
 };
 
 // True when the record's text begins with word (characters behind it are not looked at).
@@ -167,7 +163,7 @@ void DispatchPanelRecord(PanelRecord& record) {
     }
     for (const GroupHandler& handler : kTailHandlers) {
         if (RecordHasGroup(record, handler.group)) {
-            handler.handle(tail);
+            (kTarvikVariant.*handler.handle)(tail);
             RecordClear(record);
             return;
         }
@@ -177,9 +173,9 @@ void DispatchPanelRecord(PanelRecord& record) {
         PanelRecord message = record;
         RecordClear(record);
         if (PageMode == kPageUserKeys)
-            HandleUsrKeyCommand(message.text + 3, record);
+            kTarvikVariant.userKeys(message.text + 3, record);
         else if (PageMode == kPageUserView)
-            HandleUsrViewCommand(message.text + 3);
+            kTarvikVariant.userPage(message.text + 3, record);
         return;
     }
     RecordClear(record);

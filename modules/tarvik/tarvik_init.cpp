@@ -16,6 +16,7 @@
 #include "tarvik_display.h"
 #include "tarvik_labels.h"
 #include "tarvik_state.h"
+#include "tarvik_variant.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
     SimMainWindow = FindSimMainWindow();
     if (!SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kTarvikCaption))
         return false;
+    if (kTarvikVariant.startAddOn != nullptr && !kTarvikVariant.startAddOn())
+        return false;
     ModuleInitialised = true;
     return true;
 }
@@ -53,4 +56,6 @@ bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
 void CloseTarvikModule() {
     FsuipcError error = FsuipcOk;
     FsuipcClient::Close(&error);
+    if (kTarvikVariant.closeAddOn != nullptr)
+        kTarvikVariant.closeAddOn();
 }

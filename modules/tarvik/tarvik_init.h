@@ -7,10 +7,12 @@
 // resets the display state, loads the key map (from keyMap1 or the open-file dialog), finds
 // the simulator's main window and opens and checks the FSUIPC link once per load. True when
 // the module is ready (ModuleInitialised); false with a stop message for a missing profile,
-// key map or an FSUIPC older than 3.7, and silently while the simulator is not running.
+// key map or an FSUIPC older than 3.7, and silently while the simulator is not running;
+// a module with an aircraft add-on then connects to it as its last step.
 // keyMap2 is not used; sleepTimeMs and fastRotate are kept.
 bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sleepTime,
                        bool fastRotateFlag);
 
-// Releases the FSUIPC link; nothing else (the hub unloads the module right after).
+// Releases the FSUIPC link, then the aircraft's add-on where the module has one; nothing
+// else (the hub unloads the module right after).
 void CloseTarvikModule();

@@ -13,6 +13,7 @@
 #include "sim_window.h"
 #include "tarvik_display_state.h"
 #include "tarvik_state.h"
+#include "tarvik_variant.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ bool AnswerTrim(PanelRecord& record) {
 } // namespace
 
 void AnswerDisplayPoll(PanelRecord& record) {
-    BuildPageDisplay(record);
+    kTarvikVariant.buildPageDisplay(record);
     if (!RecordIsEmpty(record))
         return;
     if (AnswerMarkers(record) || AnswerGear(record) || AnswerFlaps(record) || AnswerTrim(record))

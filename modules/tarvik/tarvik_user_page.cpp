@@ -87,3 +87,8 @@ void HandleUsrViewCommand(char* tail) {
     // Any other message repeats the move with the stored step.
     PerformViewMove();
 }
+
+void HandleUsrViewPage(char* tail, PanelRecord& record) {
+    (void)record;
+    HandleUsrViewCommand(tail);
+}

@@ -13,3 +13,6 @@ void HandleUsrKeyCommand(char* tail, PanelRecord& record);
 
 // PageMode 7: the view control. No reply.
 void HandleUsrViewCommand(char* tail);
+
+// HandleUsrViewCommand as the dispatch calls a PageMode 7 handler; record stays empty.
+void HandleUsrViewPage(char* tail, PanelRecord& record);
