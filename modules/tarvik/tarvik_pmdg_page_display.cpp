@@ -40,7 +40,8 @@ bool AnswerSpeed(PanelRecord& record, std::uint16_t speed) {
     return true;
 }
 
-// heading is what the cache compares, shown is what the panel gets.
+// heading is what the 16-bit cache compares (a negative one from the float as its 16-bit
+// pattern), shown is what the panel gets.
 bool AnswerHeading(PanelRecord& record, std::int32_t heading, std::int32_t shown) {
     const std::uint16_t compared = static_cast<std::uint16_t>(heading);
     if (compared == ApCaches.heading)
