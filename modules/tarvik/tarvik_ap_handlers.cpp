@@ -16,18 +16,13 @@
 #include "sim_state.h"
 #include "tarvik_actions.h"
 #include "tarvik_display.h"
+#include "tarvik_knob_tokens.h"
 #include "tarvik_variant.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
-
-// The tail holds at most five characters.
-constexpr std::size_t kTailMax = 5;
-
-// The simulator version whose autopilot heading runs one degree behind.
-constexpr std::uint16_t kHeadingOffByOneSimVersion = 7;
 
 // Autopilot offsets.
 constexpr std::uint16_t kApHeadingHoldOffset = 0x07C8;   // 4 bytes, switch
@@ -41,64 +36,13 @@ constexpr std::uint16_t kApVerticalSpeedOffset = 0x07F2; // 2 bytes, signed feet
 constexpr std::uint16_t kBarometerOffset = 0x0330;       // 2 bytes, millibars * 16
 
 constexpr std::uint32_t kBarometricControl = 65584; // altimeter set to the local pressure
-constexpr std::uint32_t kRotaryUpControl = 65609;   // the extra knob turned up
-constexpr std::uint32_t kRotaryDownControl = 65617; // the extra knob turned down
+
+// The simulator version whose autopilot heading runs one degree behind.
+constexpr std::uint16_t kHeadingOffByOneSimVersion = 7;
 
 constexpr double kFeetPerMetre = 3.28084;
 
-// A knob's key-map slots and its select and hold buttons.
-struct KnobSlots {
-    int down;
-    int fastDown;
-    int up;
-    int fastUp;
-    int select;
-    int hold;
-};
-constexpr KnobSlots kHeadingSlots{5, 6, 7, 8, 9, 10};
-constexpr KnobSlots kSpeedSlots{11, 12, 13, 14, 15, 16};
-constexpr KnobSlots kAltitudeSlots{23, 24, 25, 26, 27, 28};
-// Vertical speed and barometer have no fast turns: their fast slots are never played.
-constexpr KnobSlots kVerticalSpeedSlots{29, 0, 31, 0, 33, 34};
-constexpr KnobSlots kBarometerSlots{17, 0, 19, 0, 21, 22};
-
-enum class Turn { None, Down, FastDown, Up, FastUp };
-
-// The turn of the two direction characters at direction (the second is not read when the
-// first ends the text): "-" and "+" are single steps, "--" and "++" fast ones, anything
-// else no turn. The fast form is looked at first so that both forms can be told apart.
-Turn ReadTurn(const char* direction) {
-    const char sign = direction[0];
-    if (sign != '-' && sign != '+')
-        return Turn::None;
-    const bool fast = direction[1] == sign;
-    if (sign == '-')
-        return fast ? Turn::FastDown : Turn::Down;
-    return fast ? Turn::FastUp : Turn::Up;
-}
-
-// Plays the turn's slot; a fast turn with an empty fast slot plays the single-step slot ten
-// times instead. True when something was played.
-bool PlayTurn(Turn turn, const KnobSlots& slots) {
-    switch (turn) {
-    case Turn::Down:
-        return PlayKeyMapSlot(slots.down);
-    case Turn::FastDown:
-        return PlayKeyMapSlot(slots.fastDown) || PlayKeyMapSlotRepeat(slots.down);
-    case Turn::Up:
-        return PlayKeyMapSlot(slots.up);
-    case Turn::FastUp:
-        return PlayKeyMapSlot(slots.fastUp) || PlayKeyMapSlotRepeat(slots.up);
-    case Turn::None:
-        break;
-    }
-    return false;
-}
-
-// True when the tail begins with word.
-bool TailStartsWith(const char* tail, const char* word) {
-    return std::strncmp(tail, word, std::strlen(word)) == 0;
-}
+using namespace tarvik_knob;
 
 // The low 16 bits of value: what a 2-byte write of it holds.
 std::uint16_t Low16(std::int64_t value) {
@@ -121,14 +65,6 @@ void HandleSelectOrHold(const char* tail, const KnobSlots& slots, std::uint16_t 
         if (!PlayKeyMapSlot(slots.hold))
             WriteSwitch(holdOffset, false);
     }
-}
-
-// A three-digit knob token: the first digit's character within first..last, two more
-// characters and a turn. Gives the turn, or Turn::None when the tail is no such token.
-Turn ReadThreeDigitToken(const char* tail, char first, char last) {
-    if (tail[0] < first || tail[0] > last || strnlen(tail, kTailMax) < 4)
-        return Turn::None;
-    return ReadTurn(tail + 3);
 }
 
 // The heading word: degrees * 65535 / 360, one degree more for the simulator version that
@@ -246,46 +182,28 @@ void HandleBarCommand(char* tail) {
 
 namespace {
 
-// An autopilot mode button: its word, the slots for "+" and "-", and its switch.
-struct ApmSwitch {
-    const char* word;
-    int onSlot;
-    int offSlot;
-    std::uint16_t offset;
-};
-constexpr ApmSwitch kApmSwitches[] = {
-    {"AT", 42, 41, 0x0810}, {"NAV", 36, 35, 0x07C4}, {"APR", 38, 37, 0x0800},
-    {"BC", 40, 39, 0x0804}, {"FD", 44, 43, 0x2EE0},  {"MST", 46, 45, 0x07BC},
-};
-constexpr int kApmCommandSlot = 49;
-constexpr int kRotaryUpSlot = 48;
-constexpr int kRotaryDownSlot = 47;
+// The switch each mode button sets when its slot is empty, in the order of kApmButtons.
+constexpr std::uint16_t kApmSwitchOffsets[] = {0x0810, 0x07C4, 0x0800, 0x0804, 0x2EE0, 0x07BC};
+static_assert(sizeof kApmSwitchOffsets / sizeof kApmSwitchOffsets[0] == kApmButtonCount,
+              "one switch per mode button");
 
 } // namespace
 
 void HandleApmCommand(char* tail) {
     // The sign follows the word directly; any other character there does nothing.
-    for (const ApmSwitch& button : kApmSwitches) {
-        if (!TailStartsWith(tail, button.word))
-            continue;
+    const int index = FindApmButton(tail);
+    if (index >= 0) {
+        const ApmButton& button = kApmButtons[index];
         const char sign = tail[std::strlen(button.word)];
         if (sign == '+' || sign == '-') {
             const bool on = sign == '+';
             if (!PlayKeyMapSlot(on ? button.onSlot : button.offSlot))
-                WriteSwitch(button.offset, on);
+                WriteSwitch(kApmSwitchOffsets[index], on);
         }
-        tail[0] = '\0';
-        return;
-    }
-    if (TailStartsWith(tail, "CMD")) {
+    } else if (TailStartsWith(tail, "CMD")) {
         PlayKeyMapSlot(kApmCommandSlot); // no built-in action
     } else if (TailStartsWith(tail, "ROT")) {
-        const char sign = tail[3];
-        if (sign == '+' || sign == '-') {
-            const bool up = sign == '+';
-            if (!PlayKeyMapSlot(up ? kRotaryUpSlot : kRotaryDownSlot))
-                SendSimControl(up ? kRotaryUpControl : kRotaryDownControl);
-        }
+        TurnApmRotary(tail[3]);
     }
     tail[0] = '\0';
 }

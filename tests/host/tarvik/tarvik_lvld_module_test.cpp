@@ -1,0 +1,117 @@
+// KSV2_Tarvk_LVLD763_FSUIPC through the exports of the built module library, loaded afresh
+// for every test as a hub loads it, with ".\Tarvk.ini" and the key map in a scratch working
+// directory, the in-memory desktop, simulator, ui and Level-D add-on (the test program
+// provides them all, as the add-on's DLL and the hub's Windows would).
+#include "scratch_dir.h"
+
+#include "desktop_fake.h"
+#include "fsuipc.h"
+#include "fsuipc_fake.h"
+#include "keymap_image.h"
+#include "loaded_module.h"
+#include "lvld_fake.h"
+#include "module_abi.h"
+#include "profile.h"
+#include "ui_fake.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr char kIni[] = ".\\Tarvk.ini";
+constexpr char kKeyMap[] = "KSV2_Tarvk_LVLD.dat";
+constexpr char kAddOnMissing[] =
+    "Fail to load aircraft dependent module.\nCheck Level-D 767-300ER installation";
+
+bool WriteKeyMap(const char* path) {
+    KeyMapImage image(KeyMapUnit::Tarvik);
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
+    return std::fclose(file) == 0 && ok;
+}
+
+class TarvikLvldModule : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FakeDesktopReset();
+        FsuipcFakeReset();
+        UiFakeReset();
+        LvldFakeReset();
+        FsuipcFakeSetValue(0x3304, 4, 0x37100000);
+        ASSERT_TRUE(ProfileWriteText("Tarvk", "LastSelection", "1", kIni));
+        ASSERT_TRUE(WriteKeyMap(kKeyMap));
+        FakeWindowSetup setup;
+        setup.className = "FS98MAIN";
+        setup.caption = "Flight Simulator";
+        FakeDesktopCreateWindow(setup);
+        ASSERT_TRUE(module_.Load(KSV2_TARVIK_LVLD_MODULE)) << KSV2_TARVIK_LVLD_MODULE;
+    }
+    void TearDown() override {
+        module_.Free();
+        FsuipcFakeReset();
+        LvldFakeReset();
+        FakeDesktopStopRecordingPauses();
+    }
+
+    bool Init() { return module_.init(kKeyMap, "", 25, true); }
+
+    ScratchDir dir_;
+    LoadedModule module_;
+};
+
+// The whole start-up opens the add-on's session last and pauses 100 ms after it; the
+// module then works through the add-on, and the close ends the session after FSUIPC.
+TEST_F(TarvikLvldModule, StartsWorksAndClosesWithTheAddOn) {
+    EXPECT_TRUE(Init());
+    EXPECT_THAT(FakeDesktopLog(),
+                ElementsAre("pause 100", "find FS98MAIN * -> \"Flight Simulator\"", "pause 100",
+                            "pause 100", "pause 100"));
+    EXPECT_THAT(LvldFakeCalls(), ElementsAre("session 1 202"));
+    EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
+
+    LvldFakeClearCalls();
+    EXPECT_EQ(module_.Reply("APMAT+"), "");
+    EXPECT_EQ(module_.Reply("DSPALL"), "FUNAPC00"); // the page set-up texts come first
+    EXPECT_THAT(LvldFakeCalls(), ElementsAre("command 6 1"));
+
+    module_.close();
+    EXPECT_FALSE(FsuipcClient::IsOpen());
+    EXPECT_THAT(LvldFakeCalls(), ElementsAre("command 6 1", "session 0 202"));
+}
+
+// An add-on that does not answer ready fails the start-up with its message, every time
+// the hub retries; the FSUIPC link stays open, so a retry goes straight to the session.
+// The close ends the session all the same.
+TEST_F(TarvikLvldModule, FailedSessionShowsItsMessageAndCloseStillEndsIt) {
+    LvldFakeSetSessionResult(0);
+    EXPECT_FALSE(Init());
+    const auto boxes = UiFakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kAddOnMissing);
+    EXPECT_EQ(boxes[0].caption, "Kestov/Tarvik");
+    EXPECT_EQ(boxes[0].icon, UiIcon::Stop);
+    EXPECT_EQ(boxes[0].ownerTemplateId, 0);
+    EXPECT_TRUE(FsuipcClient::IsOpen());
+    EXPECT_EQ(module_.Reply("DSPALL"), "");
+    EXPECT_EQ(module_.Reply("APMAT+"), "");
+
+    FsuipcFakeClearLog();
+    EXPECT_FALSE(Init());
+    EXPECT_EQ(UiFakeMessageBoxes().size(), 2u);
+    EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
+
+    module_.close();
+    EXPECT_THAT(LvldFakeCalls(), ElementsAre("session 1 202", "session 1 202", "session 0 202"));
+    EXPECT_FALSE(FsuipcClient::IsOpen());
+}
+
+} // namespace
