@@ -33,27 +33,12 @@ constexpr std::uint8_t kAudioCom2 = 0x40;
 constexpr std::uint8_t kAudioNav1Ident = 0x10;
 constexpr std::uint8_t kAudioNav2Ident = 0x08;
 
-constexpr std::uint32_t kCoursePauseMs = 100;
-
-// The tail as a fixed text of five characters: whatever follows its terminating zero reads
-// as zero, so a short tail gives digits 0 and never a read behind the caller's text.
-struct Tail {
-    char c[6];
-};
-
-Tail ReadTail(const char* tail) {
-    Tail t = {};
-    for (int i = 0; i < 5 && tail[i] != '\0'; ++i)
-        t.c[i] = tail[i];
-    return t;
-}
-
-bool IsSelect(const Tail& t) {
+bool IsSelect(const MessageTail& t) {
     return std::strncmp(t.c, "SEL", 3) == 0;
 }
 
 // 1 or 2 for a select of the first or second radio ("SEL1", "SEL2"), else 0.
-int SelectedRadio(const Tail& t) {
+int SelectedRadio(const MessageTail& t) {
     if (!IsSelect(t))
         return 0;
     return t.c[3] == '1' ? 1 : t.c[3] == '2' ? 2 : 0;
@@ -89,7 +74,7 @@ struct RadioPair {
 
 // The four frequency forms common to COM and NAV: 'x' / 'X' tune the first / second radio's
 // active frequency, the old active one becoming the standby; 's' / 'S' set the standby.
-void TuneFrequency(const Tail& t, const RadioPair& pair) {
+void TuneFrequency(const MessageTail& t, const RadioPair& pair) {
     const std::uint16_t bcd = PanelBcd4(t.c + 1);
     switch (t.c[0]) {
     case 'x':
@@ -119,7 +104,7 @@ void TuneFrequency(const Tail& t, const RadioPair& pair) {
 } // namespace
 
 void HandleComCommand(char* tail) {
-    const Tail t = ReadTail(tail);
+    const MessageTail t = ReadMessageTail(tail);
     if (IsSelect(t)) {
         const int radio = SelectedRadio(t);
         if (radio != 0)
@@ -137,7 +122,7 @@ void HandleComCommand(char* tail) {
 }
 
 void HandleNavCommand(char* tail) {
-    const Tail t = ReadTail(tail);
+    const MessageTail t = ReadMessageTail(tail);
     if (IsSelect(t)) {
         const int radio = SelectedRadio(t);
         if (radio != 0)
@@ -159,7 +144,7 @@ void HandleNavCommand(char* tail) {
 }
 
 void HandleAdfCommand(char* tail) {
-    const Tail t = ReadTail(tail);
+    const MessageTail t = ReadMessageTail(tail);
     const int selected = SelectedRadio(t);
     if (selected != 0) {
         DisplaySource = selected == 1 ? kDisplayAdf1 : kDisplayAdf2;
@@ -181,7 +166,7 @@ void HandleAdfCommand(char* tail) {
 }
 
 void HandleDmeCommand(char* tail) {
-    const int selected = SelectedRadio(ReadTail(tail));
+    const int selected = SelectedRadio(ReadMessageTail(tail));
     if (selected != 0) {
         DisplaySource = selected == 1 ? kDisplayDme1 : kDisplayDme2;
         // Texts the poll never forms for the distance, so every field is sent afresh.
@@ -194,19 +179,24 @@ void HandleDmeCommand(char* tail) {
     tail[0] = '\0';
 }
 
-void HandleCrsCommand(char* tail) {
-    const Tail t = ReadTail(tail);
+bool WriteNavCourse(const char* tail) {
+    const MessageTail t = ReadMessageTail(tail);
     const bool courseDigits = t.c[0] >= '0' && t.c[0] <= '3';
-    if (courseDigits && (DisplaySource == kDisplayDme1 || DisplaySource == kDisplayDme2)) {
-        const std::uint16_t course = static_cast<std::uint16_t>(PanelNumber(t.c, 3));
-        Write16(kNavCourse[DisplaySource == kDisplayDme1 ? 0 : 1], course);
+    if (!courseDigits || (DisplaySource != kDisplayDme1 && DisplaySource != kDisplayDme2))
+        return false;
+    const std::uint16_t course = static_cast<std::uint16_t>(PanelNumber(t.c, 3));
+    Write16(kNavCourse[DisplaySource == kDisplayDme1 ? 0 : 1], course);
+    return true;
+}
+
+void HandleCrsCommand(char* tail) {
+    if (WriteNavCourse(tail))
         PauseMs(kCoursePauseMs);
-    }
     tail[0] = '\0';
 }
 
 void HandleTrnCommand(char* tail) {
-    const Tail t = ReadTail(tail);
+    const MessageTail t = ReadMessageTail(tail);
     if (IsSelect(t)) {
         DisplaySource = kDisplayTransponder;
     } else if (t.c[0] == 'X') {

@@ -17,3 +17,11 @@ void HandleAdfCommand(char* tail);
 void HandleDmeCommand(char* tail);
 void HandleCrsCommand(char* tail);
 void HandleTrnCommand(char* tail);
+
+// The course step of HandleCrsCommand without its pause: for a tail of three digits (the
+// first '0'..'3') while DisplaySource follows DME1 or DME2, writes the course to NAV1's or
+// NAV2's course; true when it did.
+bool WriteNavCourse(const char* tail);
+
+// The pause after a course is written.
+constexpr unsigned kCoursePauseMs = 100;

@@ -15,6 +15,13 @@ void ReplyFormat(PanelRecord& record, const char* format, ...) {
     va_end(args);
 }
 
+MessageTail ReadMessageTail(const char* tail) {
+    MessageTail t = {};
+    for (int i = 0; i < 5 && tail[i] != '\0'; ++i)
+        t.c[i] = tail[i];
+    return t;
+}
+
 std::int32_t PanelNumber(const char* text, int count) {
     std::int32_t value = 0;
     for (int i = 0; i < count && i < 9; ++i)

@@ -25,6 +25,14 @@ inline int PanelDigit(char c) {
     return static_cast<unsigned char>(c) & 0x0F;
 }
 
+// A message tail (the record's text after its three-letter group) as a fixed text of five
+// characters: those behind the tail's terminating zero read as zero, so a short record gives
+// digits 0 and nothing behind its text is read.
+struct MessageTail {
+    char c[6];
+};
+MessageTail ReadMessageTail(const char* tail);
+
 // The decimal number of count (at most 9) panel digits at text.
 std::int32_t PanelNumber(const char* text, int count);
 

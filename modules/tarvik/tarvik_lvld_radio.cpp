@@ -5,6 +5,7 @@
 // is read.
 #include "tarvik_lvld_radio.h"
 
+#include "clock.h"
 #include "lvld.h"
 #include "radio_handlers.h"
 #include "radio_state.h"
@@ -21,22 +22,10 @@ constexpr int kCommandCourse = 28;
 // The add-on takes a NAV frequency as 1 followed by the four digits: 110.50 is 11050.
 constexpr std::int32_t kFrequencyBase = 10000;
 
-// The tail's five characters; those behind its terminating zero read as zero.
-struct TailCopy {
-    char c[6];
-};
-
-TailCopy CopyTail(const char* tail) {
-    TailCopy copy = {};
-    for (int i = 0; i < 5 && tail[i] != '\0'; ++i)
-        copy.c[i] = tail[i];
-    return copy;
-}
-
 } // namespace
 
 void HandleLvldNavCommand(char* tail) {
-    const TailCopy message = CopyTail(tail);
+    const MessageTail message = ReadMessageTail(tail);
     HandleNavCommand(tail);
     // "SEL..." selects a radio; only 'x', 's', 'X' and 'S' then four digits tune one.
     const char form = message.c[0];
@@ -48,11 +37,10 @@ void HandleLvldNavCommand(char* tail) {
 }
 
 void HandleLvldCrsCommand(char* tail) {
-    const TailCopy message = CopyTail(tail);
-    // The shared handler writes the course (and pauses) only in this case.
-    const bool courseWritten = message.c[0] >= '0' && message.c[0] <= '3' &&
-                               (DisplaySource == kDisplayDme1 || DisplaySource == kDisplayDme2);
-    HandleCrsCommand(tail);
-    if (courseWritten)
-        SendLVLDCommand(kCommandCourse, PanelNumber(message.c, 3));
+    // The add-on is told the course the shared step wrote, before the course pause.
+    if (WriteNavCourse(tail)) {
+        SendLVLDCommand(kCommandCourse, PanelNumber(ReadMessageTail(tail).c, 3));
+        PauseMs(kCoursePauseMs);
+    }
+    tail[0] = '\0';
 }
