@@ -140,19 +140,12 @@ void HandleAltCommand(char* tail) {
 
 void HandleVvsCommand(char* tail) {
     EditedApValue = kEditedVerticalSpeed;
-    const char sign = tail[0];
-    if (sign == '-' || sign == '+') {
-        // Sign, three digits (the third unused), then a single step as the fifth character.
-        const char direction = strnlen(tail, kTailMax) == kTailMax ? tail[4] : '\0';
-        const bool down = direction == '-';
-        if ((down || direction == '+') &&
-            !PlayKeyMapSlot(down ? kVerticalSpeedSlots.down : kVerticalSpeedSlots.up)) {
-            // At most 165 * 100 feet per minute: within the signed word.
-            const std::int32_t magnitude = PanelNumber(tail + 1, 2) * 100;
-            const std::int16_t feetPerMinute =
-                static_cast<std::int16_t>(sign == '-' ? -magnitude : magnitude);
-            if (SimWrite(SimRequest, kApVerticalSpeedOffset, 2, &feetPerMinute))
-                ApCaches.verticalSpeed = static_cast<std::uint16_t>(feetPerMinute);
+    if (IsVerticalSpeedToken(tail)) {
+        std::int32_t feetPerMinute = 0;
+        if (VerticalSpeedFallback(tail, &feetPerMinute)) {
+            const std::int16_t word = static_cast<std::int16_t>(feetPerMinute);
+            if (SimWrite(SimRequest, kApVerticalSpeedOffset, 2, &word))
+                ApCaches.verticalSpeed = static_cast<std::uint16_t>(word);
         }
     } else {
         HandleSelectOrHold(tail, kVerticalSpeedSlots, kApVerticalHoldOffset);

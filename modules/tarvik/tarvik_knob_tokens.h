@@ -7,6 +7,7 @@
 // characters and its terminating zero ends every token: nothing behind it is read.
 #pragma once
 
+#include "reply_text.h"
 #include "tarvik_actions.h"
 
 #include <cstddef>
@@ -103,6 +104,27 @@ inline bool PlayTurn(Turn turn, const KnobSlots& slots) {
         break;
     }
     return false;
+}
+
+// True when the tail is a vertical-speed value token: a sign ('-' or '+') first.
+inline bool IsVerticalSpeedToken(const char* tail) {
+    return tail[0] == '-' || tail[0] == '+';
+}
+
+// A vertical-speed value token: the sign, three digits (the third unused), then a single
+// step as the fifth character. Plays the step's slot; true when the slot was empty, with
+// the value to set in *feetPerMinute: the sign applied to the first two digits times 100
+// (at most 16500, within a signed word). False when played or without a valid step.
+inline bool VerticalSpeedFallback(const char* tail, std::int32_t* feetPerMinute) {
+    const char direction = strnlen(tail, kTailMax) == kTailMax ? tail[4] : '\0';
+    const bool down = direction == '-';
+    if (!down && direction != '+')
+        return false;
+    if (PlayKeyMapSlot(down ? kVerticalSpeedSlots.down : kVerticalSpeedSlots.up))
+        return false;
+    const std::int32_t magnitude = PanelNumber(tail + 1, 2) * 100;
+    *feetPerMinute = tail[0] == '-' ? -magnitude : magnitude;
+    return true;
 }
 
 // True when the tail begins with word.

@@ -134,16 +134,10 @@ void HandleLvldAltCommand(char* tail) {
 
 void HandleLvldVvsCommand(char* tail) {
     EditedApValue = kEditedVerticalSpeed;
-    const char sign = tail[0];
-    if (sign == '-' || sign == '+') {
-        // Sign, three digits (the third unused), then a single step as the fifth character.
-        const char direction = strnlen(tail, kTailMax) == kTailMax ? tail[4] : '\0';
-        const bool down = direction == '-';
-        if ((down || direction == '+') &&
-            !PlayKeyMapSlot(down ? kVerticalSpeedSlots.down : kVerticalSpeedSlots.up)) {
-            const std::int32_t magnitude = PanelNumber(tail + 1, 2) * 100;
-            SendLVLDCommand(kCommandSetVerticalSpeed, sign == '-' ? -magnitude : magnitude);
-        }
+    if (IsVerticalSpeedToken(tail)) {
+        std::int32_t feetPerMinute = 0;
+        if (VerticalSpeedFallback(tail, &feetPerMinute))
+            SendLVLDCommand(kCommandSetVerticalSpeed, feetPerMinute);
     } else {
         SelectOrHold(tail, kVerticalSpeedSlots, kCommandVerticalSpeedSelectOrHold,
                      kCommandVerticalSpeedSelectOrHold);

@@ -4,6 +4,7 @@
 #include "lvld.h"
 #include "reply_text.h"
 #include "tarvik_actions.h"
+#include "tarvik_knob_tokens.h"
 #include "tarvik_lvld_state.h"
 #include "tarvik_state.h"
 #include "tarvik_user_page.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-constexpr int kUserFirstButtonSlot = 50; // BTN1 '-'; each button's '+' slot follows its '-'
+using tarvik_knob::TailStartsWith;
 
-// The user page's buttons in slot order, and the autopilot command of the first five when
-// their slot is empty.
-constexpr char kUserButtons[] = "12345X";
+// The autopilot command of the first five user-page buttons when their slot is empty.
 constexpr int kButtonCommands[] = {14, 15, 16, 9, 10};
 constexpr int kButtonsWithCommand = sizeof kButtonCommands / sizeof kButtonCommands[0];
 
@@ -31,18 +30,6 @@ constexpr std::int32_t kRangeFirst = 0;
 constexpr std::int32_t kRangeLast = 5;
 constexpr std::int32_t kModeFirst = 1;
 constexpr std::int32_t kModeLast = 6;
-
-bool TailStartsWith(const char* tail, const char* token) {
-    return std::strncmp(tail, token, std::strlen(token)) == 0;
-}
-
-// Index (0 to 5) of a button character, or -1. The terminating zero is no button.
-int UserButtonIndex(char c) {
-    if (c == '\0')
-        return -1;
-    const char* found = std::strchr(kUserButtons, c);
-    return found != nullptr ? static_cast<int>(found - kUserButtons) : -1;
-}
 
 // One knob step of value within first..last. A value outside them (the add-on's record
 // holds no such step) is taken as the nearer end first, so the command always names a

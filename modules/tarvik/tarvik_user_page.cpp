@@ -2,6 +2,7 @@
 #include "tarvik_user_page.h"
 
 #include "tarvik_actions.h"
+#include "tarvik_knob_tokens.h"
 #include "tarvik_state.h"
 #include "view_control.h"
 
@@ -10,31 +11,24 @@
 
 namespace {
 
+using tarvik_knob::TailStartsWith;
+
 constexpr int kUserCommandSlot = 64;
 constexpr int kUserRotUpSlot = 63;
 constexpr int kUserRotDownSlot = 62;
-constexpr int kUserFirstButtonSlot = 50; // BTN1 '-'; each button's '+' slot follows its '-'
 
 // The simulator controls a user-page knob turn sends when its slot is empty.
 constexpr std::uint32_t kUserRotUpControl = 65615;
 constexpr std::uint32_t kUserRotDownControl = 65607;
 
-// The user page's buttons in slot order.
-constexpr char kUserButtons[] = "12345X";
+} // namespace
 
-bool TailStartsWith(const char* tail, const char* token) {
-    return std::strncmp(tail, token, std::strlen(token)) == 0;
-}
-
-// Index (0 to 5) of a button character, or -1. The terminating zero is no button.
 int UserButtonIndex(char c) {
     if (c == '\0')
         return -1;
     const char* found = std::strchr(kUserButtons, c);
     return found != nullptr ? static_cast<int>(found - kUserButtons) : -1;
 }
-
-} // namespace
 
 void HandleUsrKeyCommand(char* tail, PanelRecord& record) {
     if (TailStartsWith(tail, "CMD")) {

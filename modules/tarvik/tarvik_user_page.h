@@ -7,6 +7,14 @@
 
 #include "panel_record.h"
 
+// The user page's buttons in slot order ("BTN1" to "BTN5", "BTNX"): button i plays slot
+// kUserFirstButtonSlot + 2i for '-' and the slot after it for '+'.
+constexpr char kUserButtons[] = "12345X";
+constexpr int kUserFirstButtonSlot = 50;
+
+// The index (0 to 5) of a button character, or -1; the terminating zero is no button.
+int UserButtonIndex(char c);
+
 // PageMode 6. "CMD" with an empty slot answers "FUNUSR0" in record (written from the
 // record's start) and switches PageMode to 7; otherwise record is left as it is.
 void HandleUsrKeyCommand(char* tail, PanelRecord& record);
