@@ -9,8 +9,6 @@ namespace {
 
 constexpr char kModule[] = "KSV2_Tarvk_LVLD763_FSUIPC";
 constexpr char kSdkLibrary[] = "LVLDSDK.dll";
-constexpr const char* kLabelKeys[] = {"APC_Buff_0", "APC_Buff_1", "APM_Buff_0",
-                                      "APM_Buff_1", "USR_Buff_0", "USR_Buff_1"};
 
 } // namespace
 
@@ -25,16 +23,6 @@ void TarvikLvldWineTest::SetUp() {
         ASSERT_FALSE(error) << dll << ": " << error.message()
                             << " (build the Windows target first)";
     }
-}
-
-void TarvikLvldWineTest::WriteLvldIni(const LabelLines& lines, const std::string& extraLines) {
-    std::string text = "[Tarvk]\r\nAircraft1=Level-D 767\r\nLastSelection=1\r\nRetry=yes\r\n"
-                       "[Aircraft1]\r\nModule=" +
-                       std::string(kModule) + "\r\nKeyMap1=" + kTarvikKeyMapFile +
-                       "\r\nFastRotate=true\r\n" + extraLines;
-    for (std::size_t i = 0; i < lines.size() && i < 6; ++i)
-        text += std::string(kLabelKeys[i]) + "=" + lines[i] + "\r\n";
-    ASSERT_TRUE(Scratch().WriteFile("Tarvk.ini", text));
 }
 
 Process& TarvikLvldWineTest::StartHubWithLvldModule() {

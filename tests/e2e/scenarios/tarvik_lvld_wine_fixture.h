@@ -18,9 +18,6 @@ class TarvikLvldWineTest : public TarvikWineTest {
   protected:
     void SetUp() override;
 
-    // Writes ".\Tarvk.ini": one profile loading the Level-D module with the key map,
-    // FastRotate on, the label lines and the extra lines (e.g. "UpdateTime=100\r\n").
-    void WriteLvldIni(const LabelLines& lines, const std::string& extraLines);
     // Starts Kestov2.exe in the scratch folder and waits until the module has started
     // ("CMDFR" at the panel); the process.
     Process& StartHubWithLvldModule();

@@ -43,7 +43,8 @@ TEST_F(TarvikLvldWineTest, SessionKnobAndFmaPageThroughTheSdkLibrary) {
         ASSERT_EQ(Command(set, "ok").rfind("ok set", 0), 0u) << set;
     // The AP/M block without its default panel: "FUNAPM" selects the FMA page.
     MakeKeyMap({"default-panel", "AP/C"});
-    WriteLvldIni(kLabels, "UpdateTime=100\r\nSleepTime=20\r\n");
+    WriteTarvikIni(kLabels, "UpdateTime=100\r\nSleepTime=20\r\n", "Level-D 767",
+                   "KSV2_Tarvk_LVLD763_FSUIPC");
     SetCockpit(LvldDataBlock{});
     StartPanel();
     const Clock::time_point started = Clock::now();

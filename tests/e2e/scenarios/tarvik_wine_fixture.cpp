@@ -71,11 +71,13 @@ void TarvikWineTest::MakeKeyMap(const std::vector<std::string>& items) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 }
 
-void TarvikWineTest::WriteTarvikIni(const LabelLines& lines, const std::string& extraLines) {
-    std::string text = "[Tarvk]\r\nAircraft1=Default aircraft\r\nLastSelection=1\r\nRetry=yes\r\n"
+void TarvikWineTest::WriteTarvikIni(const LabelLines& lines, const std::string& extraLines,
+                                    const std::string& aircraft, const std::string& module) {
+    std::string text = "[Tarvk]\r\nAircraft1=" + aircraft +
+                       "\r\nLastSelection=1\r\nRetry=yes\r\n"
                        "[Aircraft1]\r\nModule=" +
-                       std::string(kModule) + "\r\nKeyMap1=" + kTarvikKeyMapFile +
-                       "\r\nFastRotate=true\r\n" + extraLines;
+                       module + "\r\nKeyMap1=" + kTarvikKeyMapFile + "\r\nFastRotate=true\r\n" +
+                       extraLines;
     for (std::size_t i = 0; i < lines.size() && i < 6; ++i)
         text += std::string(kLabelKeys[i]) + "=" + lines[i] + "\r\n";
     ASSERT_TRUE(Scratch().WriteFile("Tarvk.ini", text));

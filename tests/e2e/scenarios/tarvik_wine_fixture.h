@@ -36,9 +36,11 @@ class TarvikWineTest : public StandinWineTest {
 
     // Makes the key map with keymap-gen and these items (e.g. {"default-panel", "AP/C"}).
     void MakeKeyMap(const std::vector<std::string>& items);
-    // Writes ".\Tarvk.ini": one profile loading the module with the key map, FastRotate on,
-    // the label lines and the extra lines (e.g. "UpdateTime=100\r\n").
-    void WriteTarvikIni(const LabelLines& lines, const std::string& extraLines);
+    // Writes ".\Tarvk.ini": one profile (aircraft) loading module with the key map,
+    // FastRotate on, the label lines and the extra lines (e.g. "UpdateTime=100\r\n").
+    void WriteTarvikIni(const LabelLines& lines, const std::string& extraLines,
+                        const std::string& aircraft = "Default aircraft",
+                        const std::string& module = "KSV2_Tarvk_DEFAULT_FSUIPC");
 
     // Starts the Tarvik panel on a free COM port and remembers that port for the hub.
     PanelEmulator& StartPanel();
