@@ -1,0 +1,67 @@
+// FP_CMD's dispatch of the Ombrel module (ombrel_fpcmd.h).
+//
+// A poll goes to the display poll. Every other record reads the simulator version until it
+// is known, then goes to the handler of its three-letter group; "MFD" and unknown groups are
+// ignored. No message other than the poll is answered.
+#include "ombrel_fpcmd.h"
+
+#include "ombrel_display.h"
+#include "ombrel_state.h"
+#include "ombrel_variant.h"
+#include "sim_link.h"
+
+namespace {
+
+// The groups in matching order; the first that matches takes the record.
+struct GroupHandler {
+    const char* group;
+    OmbrelTailHandler OmbrelVariant::*handle; // null: the group is ignored
+};
+constexpr GroupHandler kGroupHandlers[] = {
+    {"MFD", nullptr},
+    {"ADF", &OmbrelVariant::adf},
+    {"COM", &OmbrelVariant::com},
+    {"DME", &OmbrelVariant::dme},
+    {"CRS", &OmbrelVariant::crs},
+    {"NAV", &OmbrelVariant::nav},
+    {"TRN", &OmbrelVariant::trn},
+    {"OBS", &OmbrelVariant::obs},
+    {"SPD", &OmbrelVariant::spd},
+    {"HDG", &OmbrelVariant::hdg},
+    {"ALT", &OmbrelVariant::alt},
+    {"VVS", &OmbrelVariant::vvs},
+    {"APL", &OmbrelVariant::apl},
+    {"MIN", &OmbrelVariant::min},
+    {"BAR", &OmbrelVariant::bar},
+    {"NDM", &OmbrelVariant::ndm},
+    {"NDR", &OmbrelVariant::ndr},
+    {"EFI", &OmbrelVariant::efi},
+    {"CTL", &OmbrelVariant::ctl},
+};
+
+} // namespace
+
+void DispatchPanelRecord(PanelRecord& record) {
+    if (!ModuleInitialised) {
+        RecordClear(record);
+        return;
+    }
+    if (RecordHasGroup(record, "DSP")) {
+        RecordClear(record);
+        AnswerDisplayPoll(record);
+        return;
+    }
+    ReadSimVersion(SimVersion, SimRequest);
+
+    for (const GroupHandler& entry : kGroupHandlers) {
+        if (!RecordHasGroup(record, entry.group))
+            continue;
+        if (entry.handle != nullptr) {
+            const OmbrelTailHandler handle = kOmbrelVariant.*entry.handle;
+            if (handle != nullptr)
+                handle(record.text + 3);
+        }
+        break;
+    }
+    RecordClear(record);
+}

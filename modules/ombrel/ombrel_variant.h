@@ -1,0 +1,33 @@
+// What each Ombrel deliverable does its own way.
+//
+// The Ombrel modules share their start-up, dispatch and display poll; a deliverable for
+// one aircraft or interface replaces some of the parts: the MCP display, the handlers of
+// some groups, and an add-on link opened at start-up and closed at the end. The shared code
+// calls them through kOmbrelVariant, which each deliverable defines once with its own
+// functions (ombrel_variant_*.cpp).
+#pragma once
+
+#include "panel_record.h"
+
+using OmbrelTailHandler = void (*)(char* tail);
+
+struct OmbrelVariant {
+    // The message groups' handlers, each taking the record's text after the group; null:
+    // the module ignores the group.
+    OmbrelTailHandler adf, com, dme, crs, nav, trn;                          // radio
+    OmbrelTailHandler obs, spd, hdg, alt, vvs, apl, min, bar, ndm, ndr, efi; // MCP, EFIS
+    OmbrelTailHandler ctl;                                                   // user controls
+    // The display poll's first item: the MCP section's display. It empties the record and
+    // writes at most one reply.
+    void (*buildMcpDisplay)(PanelRecord& record);
+    // The display's own start values, set by every start-up after the shared ones (null:
+    // none).
+    void (*resetMcpDisplay)();
+    // The start-up's last step, once the FSUIPC link is open: true when the aircraft's
+    // add-on is ready (null: no add-on).
+    bool (*startAddOn)();
+    // The close's last step, after the FSUIPC link is closed (null: none).
+    void (*closeAddOn)();
+};
+
+extern const OmbrelVariant kOmbrelVariant;

@@ -1,0 +1,88 @@
+// An Ombrel module linked into the test, started and ready: the in-memory simulator open
+// (FSUIPC 3.7, simulator version 8) with its main window, an empty Ombrel key map, the
+// display state at its start values (ResetOmbrelDisplayState), the select flags, re-send
+// marks and SkipNextPanelDisplay clear, DisplaySource 0, and pauses recorded instead of
+// waited.
+//
+// Tests set the simulator's offsets, hand the module records through Handle and read back
+// the replies, the FSUIPC requests (FsuipcFakeLog) and the input and pauses
+// (FakeDesktopLog).
+#pragma once
+
+#include "ombrel_display.h"
+#include "ombrel_fpcmd.h"
+#include "ombrel_state.h"
+
+#include "desktop_fake.h"
+#include "fsuipc_fake.h"
+#include "ui_fake.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class OmbrelFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FakeDesktopReset();
+        FsuipcFakeReset();
+        UiFakeReset();
+        FakeDesktopSetScreenSize(65536, 65536); // absolute coordinates read as screen points
+        FakeWindowSetup main;
+        main.className = "FS98MAIN";
+        main.caption = "Flight Simulator";
+        main.clientWidth = 1024;
+        main.clientHeight = 768;
+        SimMainWindow = FakeDesktopCreateWindow(main);
+        FakeDesktopSetForeground(SimMainWindow);
+        FsuipcFakeSetValue(0x3308, 2, 8);
+        ASSERT_TRUE(FsuipcClient::Open(nullptr));
+        SimLinkOpen = true;
+        SimVersion = 8;
+        SimRequest = FsuipcRequest{};
+
+        OmbrelKeyMap = KeyMapImage(KeyMapUnit::Ombrel);
+        for (DesktopWindow& window : PanelWindowHandles)
+            window = nullptr;
+        sleepTimeMs = 0;
+        ModuleInitialised = true;
+        DisplaySource = kDisplayNone;
+        AdfNumber = 1;
+        vorBeeper = false;
+        ResetOmbrelDisplayState();
+        McpCaches.pitch = kAttitudeAtLoad;
+        McpCaches.bank = kAttitudeAtLoad;
+        McpCaches.clearField1 = false;
+        SkipNextPanelDisplay = false;
+        for (int window = 0; window < kMcpWindowCount; ++window) {
+            KnobSelected[window] = false;
+            WindowResendMark[window] = false;
+        }
+        FsuipcFakeClearLog();
+        FakeDesktopClearLog();
+    }
+
+    void TearDown() override {
+        FsuipcFakeReset();
+        FakeDesktopStopRecordingPauses();
+        ModuleInitialised = false;
+    }
+
+    // Hands text to FP_CMD's dispatch as the hub does; returns the reply (empty: none).
+    static std::string Handle(const char* text) {
+        PanelRecord record;
+        RecordSet(record, text);
+        DispatchPanelRecord(record);
+        record.text[kRecordTextMax] = '\0';
+        return record.text;
+    }
+
+    // One display poll's reply.
+    static std::string Poll() { return Handle("DSPALL"); }
+
+    // Fills slot with one key step (virtual key vk), so that it plays instead of the
+    // built-in action.
+    static void FillSlot(int slot, std::uint16_t vk = 0x41) {
+        OmbrelKeyMap.SetStep(slot, 0, KeyMapKeyStep(vk, 0x1E, false));
+    }
+};
