@@ -1,16 +1,56 @@
 // The Ombrel module's start-up (init_FP_CMD) and close (close_FP_CMD).
+//
+// Every start-up repeats each step from the INI file on: the profile, the display state, the
+// key map (re-read from its file each time) and the simulator's main window, which is looked
+// up straight after the key map. Only the FSUIPC link is opened and checked just once per
+// load; a later start-up finds it open and only pauses. A start-up that fails leaves what it
+// read so far in place and the module silent until a later one succeeds.
 #include "ombrel_init.h"
 
+#include "fsuipc.h"
+#include "keymap_file.h"
+#include "module_ini.h"
 #include "ombrel_state.h"
+#include "ombrel_variant.h"
+#include "sim_link.h"
+#include "sim_window.h"
+
+namespace {
+
+constexpr KeyMapStartTexts kOmbrelKeyMap{
+    "Ombrel", kOmbrelCaption, {"KSV2 Key Map File (*.dat)", "KSV2_MCP_*.dat", "Open File"}};
+
+} // namespace
 
 bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sleepTime,
                        bool fastRotate) {
-    (void)keyMap1;
     (void)keyMap2;
     (void)fastRotate;
     ModuleInitialised = false;
     sleepTimeMs = sleepTime;
-    return false;
+
+    if (!ModuleIniStart(OmbrelIni, kOmbrelIniPath, kOmbrelMainSection, kOmbrelCaption))
+        return false;
+    ModuleIniReadYesFlag(OmbrelIni, "VOR_Beeper", vorBeeper);
+    ResetOmbrelDisplayState();
+    if (kOmbrelVariant.resetMcpDisplay != nullptr)
+        kOmbrelVariant.resetMcpDisplay();
+
+    if (!KeyMapStart(kOmbrelKeyMap, keyMap1, KeyMapPath, sizeof KeyMapPath, OmbrelKeyMap))
+        return false;
+
+    SimMainWindow = FindSimMainWindow();
+    if (!SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kOmbrelCaption))
+        return false;
+    if (kOmbrelVariant.startAddOn != nullptr && !kOmbrelVariant.startAddOn())
+        return false;
+    ModuleInitialised = true;
+    return true;
 }
 
-void CloseOmbrelModule() {}
+void CloseOmbrelModule() {
+    FsuipcError error = FsuipcOk;
+    FsuipcClient::Close(&error);
+    if (kOmbrelVariant.closeAddOn != nullptr)
+        kOmbrelVariant.closeAddOn();
+}

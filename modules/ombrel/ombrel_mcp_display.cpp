@@ -1,6 +1,175 @@
-// The default aircraft's MCP display (ombrel_display.h).
+// The default aircraft's MCP display (ombrel_display.h): the autopilot's FSUIPC offsets.
+//
+// The items are tried in a fixed order and the first that changed is answered: the speed,
+// heading and altitude windows, the LOC, APPR and BCRS marks of text field 1, the three
+// hold lamps, then the attitude fields. While the autopilot is engaged text field 0 shows
+// "[AP]" and field 1 only the marks; otherwise field 1 shows the pitch and field 0 the
+// bank. A read that fails leaves its item as it was for this poll.
 #include "ombrel_display.h"
+
+#include "ombrel_state.h"
+#include "reply_text.h"
+#include "sim_link.h"
+#include "sim_state.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint16_t kSpeedOffset = 0x07E2;    // 2 bytes, knots
+constexpr std::uint16_t kHeadingOffset = 0x07CC;  // 2 bytes, 65536ths of a circle
+constexpr std::uint16_t kAltitudeOffset = 0x07D4; // 4 bytes, 65536ths of a metre
+constexpr std::uint16_t kAutopilotOffset = 0x07BC;
+constexpr std::uint16_t kPitchOffset = 0x0578; // 4 bytes, signed, 2^32ths of a circle
+constexpr std::uint16_t kBankOffset = 0x057C;
+constexpr double kFeetPerMetre = 3.28084;
+constexpr std::uint16_t kTruncatingHeadingVersion = 7;
+
+// An on/off item: shown while the simulator's 4-byte value is non-zero.
+struct SwitchItem {
+    std::uint16_t offset;
+    bool McpDisplayCaches::*shown;
+    const char* onText;
+    const char* offText;
+};
+constexpr SwitchItem kSwitchItems[] = {
+    {0x07C4, &McpDisplayCaches::locMark, "DSP1LOC ", "DSP1----"},
+    {0x0800, &McpDisplayCaches::apprMark, "DSP1APPR", "DSP1----"},
+    {0x0804, &McpDisplayCaches::bcrsMark, "DSP1BCRS", "DSP1----"},
+    {0x07DC, &McpDisplayCaches::speedHold, "SPDON", "SPDOF"},
+    {0x07C8, &McpDisplayCaches::headingHold, "HDGON", "HDGOF"},
+    {0x07D0, &McpDisplayCaches::altitudeHold, "ALTON", "ALTOF"},
+};
+
+bool AnswerSpeed(PanelRecord& record) {
+    if (!SimRead(SimRequest, kSpeedOffset, 2))
+        return false;
+    const std::uint16_t speed = SimRequestU16(SimRequest);
+    if (speed == McpCaches.speed || WindowSuppressed[kSpeedWindow])
+        return false;
+    McpCaches.speed = speed;
+    ReplyFormat(record, "SPD%03u", static_cast<unsigned>(speed));
+    return true;
+}
+
+bool AnswerHeading(PanelRecord& record) {
+    if (!SimRead(SimRequest, kHeadingOffset, 2))
+        return false;
+    const double degrees = SimRequestU16(SimRequest) * 360.0 / 65535.0;
+    const std::int32_t whole = SimVersion == kTruncatingHeadingVersion
+                                   ? TruncToInt32(degrees)
+                                   : TruncToInt32(degrees + 0.5);
+    const std::uint16_t heading = static_cast<std::uint16_t>(whole); // 0 to 360
+    if (heading == McpCaches.heading || WindowSuppressed[kHeadingWindow])
+        return false;
+    McpCaches.heading = heading;
+    ReplyFormat(record, "HDG%03u", static_cast<unsigned>(heading));
+    return true;
+}
+
+bool AnswerAltitude(PanelRecord& record) {
+    if (!SimRead(SimRequest, kAltitudeOffset, 4))
+        return false;
+    // At most 2^32 / 65536 * 3.28 feet: well inside 32 bits.
+    const double feet = SimRequestU32(SimRequest) * kFeetPerMetre / 65536.0;
+    const std::int32_t altitude = TruncToInt32(feet + 0.5);
+    if (altitude == McpCaches.altitude || WindowSuppressed[kAltitudeWindow])
+        return false;
+    McpCaches.altitude = altitude;
+    ReplyFormat(record, "ALT%05d", static_cast<int>(altitude));
+    return true;
+}
+
+bool AnswerSwitch(PanelRecord& record, const SwitchItem& item) {
+    if (!SimRead(SimRequest, item.offset, 4))
+        return false;
+    const bool on = SimRequestU32(SimRequest) != 0;
+    bool& shown = McpCaches.*item.shown;
+    if (on == shown)
+        return false;
+    shown = on;
+    ReplyFormat(record, "%s", on ? item.onText : item.offText);
+    return true;
+}
+
+// An attitude angle in whole degrees, truncated toward zero: -180 to 180.
+bool ReadAttitude(std::uint16_t offset, std::int32_t& degrees) {
+    if (!SimRead(SimRequest, offset, 4))
+        return false;
+    degrees = TruncToInt32(SimRequestS32(SimRequest) * 360.0 / 4294967296.0);
+    return true;
+}
+
+// Text field 1's pitch: nose down "+dd+", nose up "-dd-", level "*00*".
+bool AnswerPitch(PanelRecord& record) {
+    std::int32_t pitch = 0;
+    if (!ReadAttitude(kPitchOffset, pitch) || pitch == McpCaches.pitch)
+        return false;
+    McpCaches.pitch = pitch;
+    if (pitch < 0)
+        ReplyFormat(record, "DSP1+%02d+", static_cast<int>(-pitch));
+    else if (pitch > 0)
+        ReplyFormat(record, "DSP1-%02d-", static_cast<int>(pitch));
+    else
+        ReplyFormat(record, "DSP1*00*");
+    return true;
+}
+
+// Text field 0's bank: ">dd>" one way, "<dd<" the other, "<00>" wings level.
+bool AnswerBank(PanelRecord& record) {
+    std::int32_t bank = 0;
+    if (!ReadAttitude(kBankOffset, bank) || bank == McpCaches.bank)
+        return false;
+    McpCaches.bank = bank;
+    if (bank < 0)
+        ReplyFormat(record, "DSP0>%02d>", static_cast<int>(-bank));
+    else if (bank > 0)
+        ReplyFormat(record, "DSP0<%02d<", static_cast<int>(bank));
+    else
+        ReplyFormat(record, "DSP0<00>");
+    return true;
+}
+
+enum class AutopilotStep { Answered, FieldsHeld, GoOn };
+
+// The autopilot mark of text field 0. Engaging shows "[AP]" and clears field 1 at the next
+// poll; disengaging shows "[--]", clears field 1 and has both attitude fields sent again.
+// While the mark is shown (or the read fails with it shown) the attitude fields wait.
+AutopilotStep AnswerAutopilot(PanelRecord& record) {
+    const bool read = SimRead(SimRequest, kAutopilotOffset, 4);
+    const bool engaged = read ? SimRequestU32(SimRequest) != 0 : McpCaches.autopilotMark;
+    if (engaged == McpCaches.autopilotMark)
+        return engaged ? AutopilotStep::FieldsHeld : AutopilotStep::GoOn;
+    McpCaches.autopilotMark = engaged;
+    McpCaches.clearField1 = true;
+    if (engaged) {
+        ReplyFormat(record, "DSP0[AP]");
+    } else {
+        ReplyFormat(record, "DSP0[--]");
+        McpCaches.pitch = kAttitudeResend;
+        McpCaches.bank = kAttitudeResend;
+    }
+    return AutopilotStep::Answered;
+}
+
+} // namespace
 
 void BuildMcpDisplay(PanelRecord& record) {
     RecordClear(record);
+    if (AnswerSpeed(record) || AnswerHeading(record) || AnswerAltitude(record))
+        return;
+    for (const SwitchItem& item : kSwitchItems) {
+        if (AnswerSwitch(record, item))
+            return;
+    }
+    if (McpCaches.clearField1) {
+        McpCaches.clearField1 = false;
+        ReplyFormat(record, "DSP1----");
+        return;
+    }
+    if (!McpCaches.autopilotMark && AnswerPitch(record))
+        return;
+    if (AnswerAutopilot(record) != AutopilotStep::GoOn)
+        return;
+    AnswerBank(record);
 }
