@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -236,6 +237,112 @@ TEST_F(TarvikLvldDisplay, FmaThrottle) {
     EXPECT_EQ(Poll(), "");
     FsuipcFakeFailTries(0);
     EXPECT_EQ(Poll(), "DSP406% ");
+}
+
+// The text of every mode value on the FMA and EFIS pages, blanks included; a value
+// without a text is stored and answers nothing.
+TEST_F(TarvikLvldDisplay, TextOfEveryModeValue) {
+    using Texts = std::vector<std::pair<std::int32_t, const char*>>;
+    const struct {
+        const char* name;
+        TarvikPageMode page;
+        std::int32_t LvldDataBlock::*field;
+        std::int32_t* cache;
+        Texts texts;
+    } fields[] = {
+        {"autothrottle",
+         kPageApModesNoPanel,
+         &LvldDataBlock::autothrottleMode,
+         &LvldFma.autothrottleMode,
+         {{0, "DSP0THR "},
+          {1, "DSP0A/T "},
+          {2, ""},
+          {3, "DSP4 N1 "},
+          {4, "DSP4SPD "},
+          {5, "DSP4  FL"},
+          {6, "DSP4  VN"},
+          {7, "DSP4IDLE"},
+          {8, "DSP4TOGA"},
+          {9, "DSP4FAIL"},
+          {10, ""}}},
+        {"pitch",
+         kPageApModesNoPanel,
+         &LvldDataBlock::pitchMode,
+         &LvldFma.pitchMode,
+         {{0, "DSP5    "},
+          {1, "DSP5HLD "},
+          {2, "DSP5V/S "},
+          {3, "DSP5CH  "},
+          {4, "DSP5AV  "},
+          {5, "DSP5 GS "},
+          {6, "DSP5 TO "},
+          {7, "DSP5 GA "},
+          {8, "DSP5FLRE"},
+          {9, ""}}},
+        {"roll",
+         kPageApModesNoPanel,
+         &LvldDataBlock::rollMode,
+         &LvldFma.rollMode,
+         {{0, "DSP6    "},
+          {1, "DSP6HLD "},
+          {2, "DSP6SEL "},
+          {3, "DSP6LNAV"},
+          {4, "DSP6LOC "},
+          {5, "DSP6 BC "},
+          {6, "DSP6 TO "},
+          {7, "DSP6 GA "},
+          {8, "DSP6ROLL"},
+          {9, ""}}},
+        {"engagement",
+         kPageApModesNoPanel,
+         &LvldDataBlock::apEngageState,
+         &LvldFma.apEngageState,
+         {{0, "DSP7    "}, {1, "DSP7 DIS"}, {2, ""}, {3, "DSP7 CMD"}, {4, ""}}},
+        {"flight director",
+         kPageApModesNoPanel,
+         &LvldDataBlock::flightDirectorOn,
+         &LvldFma.flightDirector,
+         {{0, "DSP3    "}, {1, "DSP3 FD "}, {2, ""}}},
+        {"range",
+         kPageUserView,
+         &LvldDataBlock::ndRange,
+         &LvldEfis.range,
+         {{0, "DSP1 10 "},
+          {1, "DSP1 20 "},
+          {2, "DSP1 40 "},
+          {3, "DSP1 80 "},
+          {4, "DSP1160 "},
+          {5, "DSP1320 "},
+          {6, "DSP1    "},
+          {-1, "DSP1    "}}},
+        {"display mode",
+         kPageUserView,
+         &LvldDataBlock::ndMode,
+         &LvldEfis.mode,
+         {{0, "DSP3    "},
+          {1, "DSP3 ILS"},
+          {2, "DSP3 VOR"},
+          {3, "DSP3xVOR"},
+          {4, "DSP3xILS"},
+          {5, "DSP3 MAP"},
+          {6, "DSP3PLAN"},
+          {7, "DSP3    "}}},
+    };
+    constexpr std::int32_t kUnlikeAnyValue = 1000;
+    for (const auto& f : fields) {
+        for (const auto& text : f.texts) {
+            SCOPED_TRACE(::testing::Message() << f.name << " " << text.first);
+            SetUp();
+            OpenPage(f.page);
+            // Every other cache holds what the record holds (zeros).
+            LvldEfis.range = 0;
+            LvldEfis.mode = 0;
+            *f.cache = kUnlikeAnyValue;
+            Change([&](LvldDataBlock& d) { d.*f.field = text.first; });
+            EXPECT_EQ(Poll(), text.second);
+            EXPECT_EQ(*f.cache, text.first);
+        }
+    }
 }
 
 // The EFIS page: its text once per load; a range or mode change followed by its marker.
