@@ -203,7 +203,7 @@ std::uint16_t HeadingWord(std::int32_t degrees) {
     return Low16(sent * 65535 / kDegreesPerTurn);
 }
 
-// The altitude as metres * 65536, truncated; three panel digits reach 166500 feet, within
+// The altitude as metres * 65536, truncated; three panel digits reach 106500 feet, within
 // 32 bits.
 std::uint32_t AltitudeWord(std::int32_t feet) {
     return static_cast<std::uint32_t>(
