@@ -5,6 +5,8 @@
 // selects the built-in action, an FSUIPC write or a simulator control, where there is one.
 // Each handler takes the message tail (the record's characters after the group, at most
 // five, zero-terminated, writable), answers nothing and ends by setting tail[0] to zero.
+// The MCP handlers are in ombrel_ap_handlers.cpp, the EFIS and user-control handlers
+// ("CTL", "MIN", "BAR", "NDM", "NDR", "EFI") in ombrel_efis_handlers.cpp.
 #pragma once
 
 void HandleAplCommand(char* tail);
