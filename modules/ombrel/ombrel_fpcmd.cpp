@@ -2,7 +2,8 @@
 //
 // A poll goes to the display poll. Every other record reads the simulator version until it
 // is known, then goes to the handler of its three-letter group; "MFD" and unknown groups are
-// ignored. No message other than the poll is answered.
+// ignored. No message other than the poll is answered. A module without a simulator link
+// answers nothing and reads nothing: its records only reach their handlers.
 #include "ombrel_fpcmd.h"
 
 #include "ombrel_display.h"
@@ -48,10 +49,12 @@ void DispatchPanelRecord(PanelRecord& record) {
     }
     if (RecordHasGroup(record, "DSP")) {
         RecordClear(record);
-        AnswerDisplayPoll(record);
+        if (kOmbrelVariant.usesSimLink)
+            AnswerDisplayPoll(record);
         return;
     }
-    ReadSimVersion(SimVersion, SimRequest);
+    if (kOmbrelVariant.usesSimLink)
+        ReadSimVersion(SimVersion, SimRequest);
 
     for (const GroupHandler& entry : kGroupHandlers) {
         if (!RecordHasGroup(record, entry.group))

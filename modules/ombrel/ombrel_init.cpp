@@ -7,6 +7,7 @@
 // read so far in place and the module silent until a later one succeeds.
 #include "ombrel_init.h"
 
+#include "clock.h"
 #include "fsuipc.h"
 #include "keymap_file.h"
 #include "module_ini.h"
@@ -16,6 +17,9 @@
 #include "sim_window.h"
 
 namespace {
+
+// The pause that ends the start-up of a module without a simulator link.
+constexpr std::uint32_t kNoSimLinkStartPauseMs = 100;
 
 constexpr KeyMapStartTexts kOmbrelKeyMap{
     "Ombrel", kOmbrelCaption, {"KSV2 Key Map File (*.dat)", "KSV2_MCP_*.dat", "Open File"}};
@@ -40,7 +44,9 @@ bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
         return false;
 
     SimMainWindow = FindSimMainWindow();
-    if (!SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kOmbrelCaption))
+    if (!kOmbrelVariant.usesSimLink)
+        PauseMs(kNoSimLinkStartPauseMs); // ready whether or not the simulator runs
+    else if (!SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kOmbrelCaption))
         return false;
     if (kOmbrelVariant.startAddOn != nullptr && !kOmbrelVariant.startAddOn())
         return false;
@@ -49,6 +55,8 @@ bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
 }
 
 void CloseOmbrelModule() {
+    if (!kOmbrelVariant.usesSimLink)
+        return;
     FsuipcError error = FsuipcOk;
     FsuipcClient::Close(&error);
     if (kOmbrelVariant.closeAddOn != nullptr)

@@ -28,6 +28,11 @@ struct OmbrelVariant {
     bool (*startAddOn)();
     // The close's last step, after the FSUIPC link is closed (null: none).
     void (*closeAddOn)();
+    // False for a module without any simulator interface: its start-up neither opens nor
+    // checks FSUIPC (it pauses 100 ms and is ready whether or not the simulator runs),
+    // FP_CMD neither reads the simulator version nor answers the poll, and the close does
+    // nothing.
+    bool usesSimLink = true;
 };
 
 extern const OmbrelVariant kOmbrelVariant;
