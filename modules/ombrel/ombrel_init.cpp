@@ -18,8 +18,8 @@
 
 namespace {
 
-// The pause that ends the start-up of a module without a simulator link.
-constexpr std::uint32_t kNoSimLinkStartPauseMs = 100;
+// The pause that ends every start-up that succeeds.
+constexpr std::uint32_t kReadyPauseMs = 100;
 
 constexpr KeyMapStartTexts kOmbrelKeyMap{
     "Ombrel", kOmbrelCaption, {"KSV2 Key Map File (*.dat)", "KSV2_MCP_*.dat", "Open File"}};
@@ -44,12 +44,15 @@ bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
         return false;
 
     SimMainWindow = FindSimMainWindow();
-    if (!kOmbrelVariant.usesSimLink)
-        PauseMs(kNoSimLinkStartPauseMs); // ready whether or not the simulator runs
-    else if (!SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kOmbrelCaption))
+    // A module without a simulator link is ready whether or not the simulator runs.
+    if (kOmbrelVariant.usesSimLink &&
+        !SimLinkConnect(SimMainWindow, SimLinkOpen, SimRequest, kOmbrelCaption))
         return false;
+    // An aircraft add-on is connected before the closing pause; a start-up that fails there
+    // ends at once.
     if (kOmbrelVariant.startAddOn != nullptr && !kOmbrelVariant.startAddOn())
         return false;
+    PauseMs(kReadyPauseMs);
     ModuleInitialised = true;
     return true;
 }

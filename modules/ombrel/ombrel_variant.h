@@ -23,8 +23,8 @@ struct OmbrelVariant {
     // The display's own start values, set by every start-up after the shared ones (null:
     // none).
     void (*resetMcpDisplay)();
-    // The start-up's last step, once the FSUIPC link is open: true when the aircraft's
-    // add-on is ready (null: no add-on).
+    // The start-up's step once the FSUIPC link is open, before its closing 100 ms pause:
+    // true when the aircraft's add-on is ready (null: no add-on).
     bool (*startAddOn)();
     // The close's last step, after the FSUIPC link is closed (null: none).
     void (*closeAddOn)();

@@ -80,10 +80,16 @@ std::int32_t SimRequestS32(const FsuipcRequest& request) {
 
 bool SimLinkStart(DesktopWindow simMainWindow, bool& simLinkOpen, FsuipcRequest& request,
                   const char* caption) {
-    if (simLinkOpen) {
-        PauseMs(kStartPauseMs);
+    if (!SimLinkConnect(simMainWindow, simLinkOpen, request, caption))
+        return false;
+    PauseMs(kStartPauseMs);
+    return true;
+}
+
+bool SimLinkConnect(DesktopWindow simMainWindow, bool& simLinkOpen, FsuipcRequest& request,
+                    const char* caption) {
+    if (simLinkOpen)
         return true;
-    }
     if (simMainWindow == nullptr)
         return false; // the simulator is not running: the hub retries or tells the user
     FsuipcError error = FsuipcOk;
@@ -96,7 +102,6 @@ bool SimLinkStart(DesktopWindow simMainWindow, bool& simLinkOpen, FsuipcRequest&
     PauseMs(kStartPauseMs);
     if (read && FsuipcVersionAccepted(SimRequestU32(request))) {
         simLinkOpen = true;
-        PauseMs(kStartPauseMs);
         return true;
     }
     FsuipcClient::Close(&error);

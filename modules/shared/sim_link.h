@@ -66,6 +66,12 @@ constexpr bool FsuipcVersionAccepted(std::uint32_t versionWord) {
 bool SimLinkStart(DesktopWindow simMainWindow, bool& simLinkOpen, FsuipcRequest& request,
                   const char* caption);
 
+// SimLinkStart without its closing pause of 100 ms on success, for a start-up that has one
+// more step before that pause (an aircraft add-on's session): every other step, pause and
+// message is the same.
+bool SimLinkConnect(DesktopWindow simMainWindow, bool& simLinkOpen, FsuipcRequest& request,
+                    const char* caption);
+
 // While simVersion is 0: reads the simulator version (offset 0x3308, 2 bytes) through
 // request and stores it when the exchange succeeded. So the read repeats with each call
 // until the simulator answers a non-zero value.
