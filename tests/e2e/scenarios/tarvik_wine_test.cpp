@@ -23,41 +23,8 @@ using Clock = std::chrono::steady_clock;
 const LabelLines kLabels = {"SPD HDG ALT V/S", "BARO", "NAV APR BC  A/T",
                             "FD  MSTRROT CMD", "",     "IAS GEARFLAPTRIM"};
 
-// The stand-in's FSUIPC log line of a write: offset, size and the bytes, low byte first.
-std::string WriteLine(const char* offset, const char* bytes) {
-    return std::string("fsuipc write ") + offset + " " +
-           std::to_string(std::string(bytes).size() / 2) + " data=" + bytes;
-}
-
-int CountFrom(const std::string& text, const std::string& line, std::size_t mark) {
-    int n = 0;
-    for (std::size_t at = text.find(line, mark); at != std::string::npos;
-         at = text.find(line, at + 1))
-        ++n;
-    return n;
-}
-
-class TarvikSessionTest : public TarvikWineTest {
-  protected:
-    // The simulator quits; the module answers the next poll "CMDEXIT", the hub forwards
-    // it, resets the panel and ends by itself. Prints the timings.
-    void SimulatorQuits(Process& hub, Clock::time_point hubStarted, const char* page) {
-        const std::size_t before = PanelCount();
-        const Clock::time_point quit = Clock::now();
-        ASSERT_TRUE(Quit()) << "the stand-in did not quit";
-        const int exitAt = WaitForPanel("CMDEXIT", before);
-        ASSERT_GE(exitAt, 0) << Describe(hub);
-        const Clock::time_point exitSeen = PanelTime(exitAt);
-        EXPECT_EQ(WaitForExitCode(hub, 3 * kEventTimeoutMs), 0) << Describe(hub);
-        const Clock::time_point ended = Clock::now();
-        EXPECT_EQ(PanelTexts(exitAt), (Texts{"CMDEXIT", "CMDRST"}))
-            << "the module's answer is forwarded, then the panel is reset";
-        std::printf("[ timing ] %s: stand-in quit -> CMDEXIT at the panel %lld ms; "
-                    "CMDEXIT -> hub ended %lld ms; hub session %lld ms\n",
-                    page, MsBetween(quit, exitSeen), MsBetween(exitSeen, ended),
-                    MsBetween(hubStarted, ended));
-    }
-};
+// The scenarios walk through one session each and end it the way the simulator does.
+using TarvikSessionTest = TarvikWineTest;
 
 // Gear lever, page set-up texts, the autopilot-values page with the heading knob, and the
 // simulator's values coming back, with an empty key map but for the default panels.
@@ -87,9 +54,9 @@ TEST_F(TarvikSessionTest, GearKnobsAndDisplaysBetweenPanelAndSimulator) {
     EXPECT_EQ(setUp, expected);
 
     // The gear lever: no key-map slot, so the module writes it.
-    SendAndWaitForStandin("GEAUP", WriteLine("0x0BE8", "00000000"));
+    SendAndWaitForStandin("GEAUP", FsuipcWriteLine("0x0BE8", "00000000"));
     EXPECT_EQ(SimValue("0x0BE8", 4), 0);
-    SendAndWaitForStandin("GEADN", WriteLine("0x0BE8", "FF3F0000"));
+    SendAndWaitForStandin("GEADN", FsuipcWriteLine("0x0BE8", "FF3F0000"));
     EXPECT_EQ(SimValue("0x0BE8", 4), 16383);
 
     // The autopilot-values page with its default panel: the page is echoed as selected,
@@ -107,7 +74,7 @@ TEST_F(TarvikSessionTest, GearKnobsAndDisplaysBetweenPanelAndSimulator) {
     // remembers it as shown, so the polls that read it back send nothing.
     from = PanelCount();
     const std::size_t mark = Output().size();
-    SendAndWaitForStandin("HDG046+", WriteLine("0x07CC", "B520"));
+    SendAndWaitForStandin("HDG046+", FsuipcWriteLine("0x07CC", "B520"));
     EXPECT_EQ(SimValue("0x07CC", 2), 8373);
     ASSERT_TRUE(WaitUntil([&] { return CountFrom(Output(), "fsuipc read 0x07CC 2", mark) >= 3; }))
         << "no polls after the knob: " << Output().substr(mark);
@@ -140,7 +107,7 @@ TEST_F(TarvikSessionTest, FilledGearSlotClicksIntoThePanelWindow) {
     EXPECT_EQ(down, "mouse lbuttondown x=120 y=80 window=\"Gear Panel\"");
     EXPECT_NE(WaitForLine("mouse lbuttonup x=120 y=80 window=\"Gear Panel\"", mark), "")
         << Output().substr(mark);
-    SendAndWaitForStandin("GEADN", WriteLine("0x0BE8", "FF3F0000"));
+    SendAndWaitForStandin("GEADN", FsuipcWriteLine("0x0BE8", "FF3F0000"));
     EXPECT_EQ(CountFrom(Output(), "fsuipc write 0x0BE8", mark), 1)
         << "the played slot wrote the lever too: " << Output().substr(mark);
     EXPECT_EQ(SimValue("0x0BE8", 4), 16383);
