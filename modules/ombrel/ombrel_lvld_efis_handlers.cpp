@@ -9,18 +9,16 @@
 #include "ombrel_lvld_handlers.h"
 
 #include "lvld.h"
+#include "lvld_link.h"
 #include "ombrel_actions.h"
 #include "ombrel_lvld_state.h"
 #include "ombrel_radio.h"
 #include "reply_text.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-constexpr int kCommandNav1Frequency = 30;
-constexpr int kCommandNav2Frequency = 31;
 constexpr int kCommandRangeFirst = 46; // range step 0; 46 + the step up to 51
 constexpr int kCommandModeBase = 52;   // "NDR" "SEL"; 52 + the mode 1 to 6 for the modes
 constexpr int kCommandMap = 60;        // 60 stations, 61 airports, 62 route, 63 waypoints
@@ -41,9 +39,6 @@ constexpr std::int32_t kRangeHighest = 5;
 constexpr std::int32_t kModeLowest = 1;
 constexpr std::int32_t kModeHighest = 6;
 constexpr std::int32_t kAutobrakeHighest = 7;
-
-// The add-on takes a NAV frequency as 1 followed by the four digits: 110.50 is 11050.
-constexpr std::int32_t kFrequencyBase = 10000;
 
 constexpr int kUserButtonFirstSlot = 65;
 
@@ -252,11 +247,5 @@ void HandleLvldCtlCommand(char* tail) {
 void HandleLvldNavCommand(char* tail) {
     const MessageTail message = ReadMessageTail(tail);
     HandleOmbrelNavCommand(tail);
-    // "SEL..." selects a radio; only 'x', 's', 'X' and 'S' then four digits tune one.
-    const char form = message.c[0];
-    const bool select = std::strncmp(message.c, "SEL", 3) == 0;
-    if (select || (form != 'x' && form != 's' && form != 'X' && form != 'S'))
-        return;
-    const int command = form == 'x' || form == 's' ? kCommandNav1Frequency : kCommandNav2Frequency;
-    SendLVLDCommand(command, kFrequencyBase + PanelNumber(message.c + 1, 4));
+    TellLvldNavFrequency(message);
 }

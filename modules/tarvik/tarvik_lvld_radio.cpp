@@ -7,33 +7,21 @@
 
 #include "clock.h"
 #include "lvld.h"
+#include "lvld_link.h"
 #include "radio_handlers.h"
 #include "radio_state.h"
 #include "reply_text.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace {
 
-constexpr int kCommandNav1Frequency = 30;
-constexpr int kCommandNav2Frequency = 31;
 constexpr int kCommandCourse = 28;
-// The add-on takes a NAV frequency as 1 followed by the four digits: 110.50 is 11050.
-constexpr std::int32_t kFrequencyBase = 10000;
 
 } // namespace
 
 void HandleLvldNavCommand(char* tail) {
     const MessageTail message = ReadMessageTail(tail);
     HandleNavCommand(tail);
-    // "SEL..." selects a radio; only 'x', 's', 'X' and 'S' then four digits tune one.
-    const char form = message.c[0];
-    const bool select = std::strncmp(message.c, "SEL", 3) == 0;
-    if (select || (form != 'x' && form != 's' && form != 'X' && form != 'S'))
-        return;
-    const int command = form == 'x' || form == 's' ? kCommandNav1Frequency : kCommandNav2Frequency;
-    SendLVLDCommand(command, kFrequencyBase + PanelNumber(message.c + 1, 4));
+    TellLvldNavFrequency(message);
 }
 
 void HandleLvldCrsCommand(char* tail) {
