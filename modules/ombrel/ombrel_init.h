@@ -8,8 +8,8 @@
 // window and opens and checks the FSUIPC link once per load. True when the module is ready
 // (ModuleInitialised); false with a stop message for a missing profile, key map or an
 // FSUIPC older than 3.7, and silently while the simulator is not running; a module with an
-// aircraft add-on then connects to it as its last step. keyMap2 and fastRotate are not
-// used.
+// aircraft add-on connects to it once the link is open, before the closing 100 ms pause.
+// keyMap2 and fastRotate are not used.
 bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sleepTime,
                        bool fastRotate);
 
