@@ -1,0 +1,11 @@
+// The CDU radio and autopilot handlers linked into the test, with the module started
+// (cdu_fixture.h).
+#include "cdu_fixture.h"
+
+namespace {
+
+TEST_F(CduFixture, StartsReady) {
+    EXPECT_TRUE(ModuleInitialised);
+}
+
+} // namespace
