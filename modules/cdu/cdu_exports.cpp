@@ -1,7 +1,6 @@
 // The CDU modules' four exports of the module interface; nothing is thrown across them.
 #include "cdu_fpcmd.h"
 #include "cdu_init.h"
-#include "cdu_keys.h"
 #include "cdu_state.h"
 #include "module_abi.h"
 
@@ -37,7 +36,7 @@ KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
     if (text == nullptr)
         return;
     try {
-        HandleCduKeyMessage(text);
+        RunCduKeyMatrix(text);
     } catch (...) {
         text[0] = '\0';
     }
