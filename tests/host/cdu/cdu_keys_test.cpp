@@ -238,6 +238,39 @@ TEST_F(CduKeysTest, SearchPrefersDockedPanels) {
     EXPECT_EQ(CduPanelWindow, other);
 }
 
+// After "OF" the Radio map's mouse steps click their recorded screen points, until an
+// unreadable key has found the Radio map's window; then they land in that window.
+TEST_F(CduKeysTest, RadioMapClicksFollowTheWindowOnlyOnceFound) {
+    RadioKeyMap.SetStep(48, 0, KeyMapMouseStep(MouseLeftClick, 200, 300));
+    PanelWindowBlock block{};
+    std::strcpy(block.caption, "Radio Panel");
+    block.width = 400;
+    block.height = 400;
+    RadioKeyMap.SetBlock(0, block);
+    FakeWindowSetup panel;
+    panel.className = "FS98FLOAT";
+    panel.caption = "Radio Panel";
+    panel.clientX = 100;
+    panel.clientY = 50;
+    panel.clientWidth = 400;
+    panel.clientHeight = 400;
+    const DesktopWindow radioPanel = FakeDesktopCreateWindow(panel);
+    SetMode(Mode::Cdu);
+    CduPanelWindow = FakeDesktopCreateWindow(FakeWindowSetup{}); // the CDU map's
+
+    Handle("CDUOF");
+    FakeDesktopClearLog();
+    Handle("CDUR3C5");
+    EXPECT_THAT(FakeDesktopLog(kFakeInput),
+                ElementsAre("mouse 200,300 move abs left-down", "mouse 200,300 move abs left-up"));
+    Handle("CDUR9C5");
+    EXPECT_EQ(CduPanelWindow, radioPanel);
+    FakeDesktopClearLog();
+    Handle("CDUR3C5");
+    EXPECT_THAT(FakeDesktopLog(kFakeInput),
+                ElementsAre("mouse 300,350 move abs left-down", "mouse 300,350 move abs left-up"));
+}
+
 // The handler empties the text it is given, and reads nothing behind the text's end: "R"
 // alone is not completed by what the buffer held before.
 TEST_F(CduKeysTest, ReadsOnlyUpToTheTextsEnd) {
