@@ -1,0 +1,42 @@
+// The bodies of a module's exports (module_exports.h).
+#include "module_exports.h"
+
+bool RunModuleStart(ModuleStartFunction start, bool& moduleInitialised, const char* keyMap1,
+                    const char* keyMap2, std::int32_t sleepTimeMs, bool fastRotate) {
+    try {
+        return start(keyMap1, keyMap2, sleepTimeMs, fastRotate);
+    } catch (...) {
+        moduleInitialised = false;
+        return false;
+    }
+}
+
+void RunModuleDispatch(ModuleDispatchFunction dispatch, PanelRecord* record) {
+    if (record == nullptr)
+        return;
+    try {
+        dispatch(*record);
+    } catch (...) {
+        RecordClear(*record);
+    }
+}
+
+void RunModuleClose(ModuleCloseFunction close) {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void RunModuleText(ModuleTextFunction handle, char* text) {
+    if (text == nullptr)
+        return;
+    try {
+        if (handle != nullptr)
+            handle(text);
+        else
+            text[0] = '\0';
+    } catch (...) {
+        text[0] = '\0';
+    }
+}
