@@ -256,6 +256,46 @@ TEST_F(CduHandlersTest, DmeSelectResetsItsTexts) {
     EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
 }
 
+// What the handlers write comes back through the display poll, since they set no cache;
+// a select turns the poll to its item, and the DME select makes its identifier and distance
+// reported again.
+TEST_F(CduHandlersTest, ThePollReportsWhatTheHandlersSet) {
+    const auto pollUntilQuiet = [] {
+        std::vector<std::string> replies;
+        for (std::string reply = Poll(); !reply.empty() && replies.size() < 16; reply = Poll())
+            replies.push_back(reply);
+        return replies;
+    };
+    FsuipcFakeSetValue(0x034E, 2, 0x2270);
+    FsuipcFakeSetValue(0x311A, 2, 0x1800);
+    Handle("COMSEL1");
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("COMx2270", "COMs1800"));
+    Handle("COMx1895");
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("COMx1895"));
+
+    FsuipcFakeSetBytes(0x3000, "ABC", 4);
+    FsuipcFakeSetValue(0x0300, 2, 123);
+    Handle("DMESEL1");
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("DMiABC  ", "DMEd0123"));
+    Handle("DMESEL1");
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("DMiABC  ", "DMEd0123"));
+
+    Handle("TRNSEL");
+    Handle("TRNx7000");
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("TRN7000"));
+
+    Handle("ADFSEL2");
+    Handle("ADF13505");
+    // The main word changes first, the extension at the next poll.
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("ADF03500", "ADF13505"));
+
+    Handle("APLSEL");
+    EXPECT_EQ(pollUntilQuiet().size(), 11u);
+    Handle("APLMST");
+    Handle("APLREV");
+    EXPECT_THAT(pollUntilQuiet(), ElementsAre("APLMSTON", "APLBC ON"));
+}
+
 // Each handler empties the first character of its tail and leaves the rest of the record
 // to the caller.
 TEST_F(CduHandlersTest, HandlersEmptyTheirTail) {
