@@ -1,6 +1,7 @@
 // The CDU modules' four exports of the module interface; nothing is thrown across them.
 #include "cdu_fpcmd.h"
 #include "cdu_init.h"
+#include "cdu_keys.h"
 #include "cdu_state.h"
 #include "module_abi.h"
 #include "module_exports.h"
@@ -21,5 +22,5 @@ KSV2_MODULE_EXPORT void close_FP_CMD() {
 
 // The key-matrix handler: text is a key message without its group ("ON", "OF", "R3C5").
 KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(RunCduKeyMatrix, text);
+    RunModuleText(HandleCduKeyMessage, text);
 }

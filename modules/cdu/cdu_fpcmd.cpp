@@ -31,14 +31,6 @@ char* RecordTail(PanelRecord& record) {
 
 } // namespace
 
-void RunCduKeyMatrix(char* text) {
-    // A module whose keys never turn the display keeps DisplaySource whatever was played.
-    const std::int32_t displaySource = DisplaySource;
-    HandleCduKeyMessage(text);
-    if (!kCduVariant.keySelectsAttitudePage)
-        DisplaySource = displaySource;
-}
-
 void DispatchCduRecord(PanelRecord& record) {
     if (!ModuleInitialised) {
         RecordClear(record);
@@ -51,7 +43,7 @@ void DispatchCduRecord(PanelRecord& record) {
         return;
     }
     if (RecordHasGroup(record, "CDU")) {
-        RunCduKeyMatrix(RecordTail(record));
+        HandleCduKeyMessage(RecordTail(record));
     } else {
         for (const GroupHandler& entry : kGroupHandlers) {
             if (!RecordHasGroup(record, entry.group))

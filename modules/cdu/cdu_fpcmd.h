@@ -7,8 +7,3 @@
 // text, empty for no reply. Only the poll ("DSP...") is ever answered; before a successful
 // start-up every record is emptied.
 void DispatchCduRecord(PanelRecord& record);
-
-// The key matrix (HandleCduKeyMessage) for text, the message after "CDU"; in a module whose
-// keys do not turn the display (kCduVariant.keySelectsAttitudePage clear) DisplaySource is
-// kept.
-void RunCduKeyMatrix(char* text);

@@ -5,6 +5,8 @@
 // the active map, and a key whose slot is empty does nothing visible. Nothing is reported.
 #include "cdu_keys.h"
 
+#include "cdu_variant.h"
+
 #include "cdu_state.h"
 #include "clock.h"
 #include "keymap_player.h"
@@ -74,7 +76,8 @@ bool IsAttitudePageKey(const KeyAddress& key) {
 void PlayKey(const KeyAddress& key) {
     if (!CduMode) {
         PlayCduKeyMapSlot(key.column, key.row);
-        if (IsAttitudePageKey(key))
+        // Only a module whose keys turn the display shows the attitude page for them.
+        if (IsAttitudePageKey(key) && kCduVariant.keySelectsAttitudePage)
             DisplaySource = kDisplayAttitudePage;
         return;
     }

@@ -19,7 +19,7 @@ TEST_F(CduKeyCmdTest, KeysNeverTurnTheDisplay) {
     EXPECT_EQ(DisplaySource, kDisplayCom2);
     EXPECT_EQ(FakeDesktopLog(kFakeInput).size(), 2u); // key down and up
     char text[] = "R5C0";
-    RunCduKeyMatrix(text);
+    HandleCduKeyMessage(text);
     EXPECT_EQ(text[0], '\0');
     EXPECT_EQ(DisplaySource, kDisplayCom2);
 }
