@@ -1,0 +1,31 @@
+// The Drevan module's state and its values at load.
+#include "drevan_state.h"
+
+std::int32_t DelayMs = kDelayAtLoad;
+bool ModuleReady = false;
+bool SimLinkOpen = false;
+ModuleIni DrevanIni = {};
+DrevanSettings Settings;
+FsuipcRequest DrevanRequest = {};
+
+int AxisTurn = AxisPitch;
+std::int32_t LastPitch = kLastValueAtLoad;
+std::int32_t LastBank = kLastValueAtLoad;
+std::int32_t LastHeading = kLastValueAtLoad;
+std::int32_t HeadingReference = 0;
+std::int64_t NeutralCount = 0;
+
+void ResetDrevanState() {
+    DelayMs = kDelayAtLoad;
+    ModuleReady = false;
+    SimLinkOpen = false;
+    DrevanIni = {};
+    Settings = DrevanSettings{};
+    DrevanRequest = {};
+    AxisTurn = AxisPitch;
+    LastPitch = kLastValueAtLoad;
+    LastBank = kLastValueAtLoad;
+    LastHeading = kLastValueAtLoad;
+    HeadingReference = 0;
+    NeutralCount = 0;
+}
