@@ -2,6 +2,8 @@
 // played without turning the display, every other group without effect, no poll answer.
 #include "cdu_fixture.h"
 
+#include "cdu_keys.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::IsEmpty;
