@@ -17,14 +17,16 @@ bool RadioMode = false;
 DesktopWindow CduPanelWindow = nullptr;
 
 CduPollCaches CduCaches = {
-    {kCduBcdAtLoad, kCduBcdAtLoad},
-    {kCduBcdAtLoad, kCduBcdAtLoad},
-    {kCduBcdAtLoad, kCduBcdAtLoad},
-    {kCduBcdAtLoad, kCduBcdAtLoad},
-    {0, 0},
-    {0, 0},
-    {},
-    kCduBcdAtLoad,
+    {
+        {kCduBcdAtLoad, kCduBcdAtLoad},
+        {kCduBcdAtLoad, kCduBcdAtLoad},
+        {kCduBcdAtLoad, kCduBcdAtLoad},
+        {kCduBcdAtLoad, kCduBcdAtLoad},
+        {0, 0},
+        {0, 0},
+        kCduBcdAtLoad,
+        {},
+    },
     kTransponderModeAtLoad,
     {kLampAtLoad, kLampAtLoad, kLampAtLoad, kLampAtLoad, kLampAtLoad, kLampAtLoad, kLampAtLoad,
      kLampAtLoad, kLampAtLoad, kLampAtLoad, kLampAtLoad},
@@ -38,7 +40,7 @@ CduPollCaches CduCaches = {
 void ResetCduDmeTexts(int dme) {
     if (dme < 0 || dme > 1)
         return;
-    DmeDisplayTexts& texts = CduCaches.dme[dme];
+    DmeDisplayTexts& texts = CduCaches.radio.dme[dme];
     std::snprintf(texts.identifier, sizeof texts.identifier, "%s", "*****");
     std::snprintf(texts.distance, sizeof texts.distance, "%s", "00.0");
     std::snprintf(texts.speed, sizeof texts.speed, "%s", "000");

@@ -55,14 +55,7 @@ constexpr std::int32_t kCduAttitudeAtLoad = 999;
 // ADF1, DME1). Never reset by a start-up; the DME select resets its DME's texts
 // (ResetCduDmeTexts).
 struct CduPollCaches {
-    std::uint16_t comActive[2];
-    std::uint16_t comStandby[2];
-    std::uint16_t navActive[2];
-    std::uint16_t navStandby[2];
-    std::uint16_t adfMain[2];
-    std::uint16_t adfExtension[2];
-    DmeDisplayTexts dme[2]; // empty at load
-    std::uint16_t squawk;
+    RadioDisplayCaches radio; // COM, NAV, ADF, squawk and DME texts (empty at load)
     std::uint8_t transponderMode;
     std::uint32_t lamps[kCduLampCount]; // indexed by CduLamp
     std::int32_t pitch;                 // degrees

@@ -36,9 +36,6 @@ constexpr DmeItem kDme[2] = {
     {0x3000, 0x0300, 0x0302, "DMi", "DMEd", "DMEs"},
     {0x301F, 0x0306, 0x0308, "DMI", "DMED", "DMES"},
 };
-constexpr std::uint16_t kAdfMain[2] = {0x034C, 0x02D4};
-constexpr std::uint16_t kAdfExtension[2] = {0x0356, 0x02D6};
-constexpr std::uint16_t kSquawk = 0x0354;
 constexpr std::uint32_t kDmeIdentifierSize = 6;
 
 // Reads a 16-bit word; false (value untouched) when the read failed.
@@ -49,24 +46,9 @@ bool ReadWord(std::uint16_t offset, std::uint16_t& value) {
     return true;
 }
 
-// Reads a BCD word; when it differs from cache, stores it and answers prefix and its four
-// digits. True when it answered.
-bool AnswerBcdWord(PanelRecord& record, std::uint16_t offset, std::uint16_t& cache,
-                   const char* prefix) {
-    std::uint16_t value = 0;
-    if (!ReadWord(offset, value) || value == cache)
-        return false;
-    cache = value;
-    char digits[5];
-    BcdText4(value, digits);
-    ReplyFormat(record, "%s%s", prefix, digits);
-    return true;
-}
-
-void AnswerFrequency(PanelRecord& record, const FrequencyItem& item) {
-    if (AnswerBcdWord(record, item.activeOffset, *item.activeCache, item.activeReply))
-        return;
-    AnswerBcdWord(record, item.standbyOffset, *item.standbyCache, item.standbyReply);
+bool AnswerFrequency(PanelRecord& record, const FrequencyItem& item) {
+    return AnswerBcdWord(record, item.activeOffset, *item.activeCache, item.activeReply) ||
+           AnswerBcdWord(record, item.standbyOffset, *item.standbyCache, item.standbyReply);
 }
 
 // An ADF's main and extension words are both read and each stored when changed; either
@@ -77,22 +59,18 @@ void AnswerAdf(PanelRecord& record, int radio, const char* prefix) {
     std::uint16_t& extensionCache = RadioCaches.adfExtension[radio];
     bool changed = false;
     std::uint16_t value = 0;
-    if (ReadWord(kAdfMain[radio], value) && value != mainCache) {
+    if (ReadWord(kAdfMainOffset[radio], value) && value != mainCache) {
         mainCache = value;
         changed = true;
     }
-    if (ReadWord(kAdfExtension[radio], value) && value != extensionCache) {
+    if (ReadWord(kAdfExtensionOffset[radio], value) && value != extensionCache) {
         extensionCache = value;
         changed = true;
     }
     if (!changed)
         return;
-    const int digits[5] = {extensionCache >> 8 & 0x0F, mainCache >> 8 & 0x0F, mainCache >> 4 & 0x0F,
-                           mainCache & 0x0F, extensionCache & 0x0F};
     char text[6];
-    for (int i = 0; i < 5; ++i)
-        text[i] = static_cast<char>(0x30 + digits[i]);
-    text[5] = '\0';
+    AdfFrequencyText(mainCache, extensionCache, text);
     ReplyFormat(record, "%s%s", prefix, text);
 }
 
@@ -146,50 +124,82 @@ bool AnswerText(PanelRecord& record, const char* text, char* cache, std::size_t 
     return true;
 }
 
-void AnswerDme(PanelRecord& record, int radio) {
+} // namespace
+
+// Reads a BCD word; when it differs from cache, stores it and answers prefix and its four
+// digits. True when it answered.
+bool AnswerBcdWord(PanelRecord& record, std::uint16_t offset, std::uint16_t& cache,
+                   const char* prefix) {
+    std::uint16_t value = 0;
+    if (!ReadWord(offset, value) || value == cache)
+        return false;
+    cache = value;
+    char digits[5];
+    BcdText4(value, digits);
+    ReplyFormat(record, "%s%s", prefix, digits);
+    return true;
+}
+
+void AdfFrequencyText(std::uint16_t main, std::uint16_t extension, char out[6]) {
+    const int digits[5] = {extension >> 8 & 0x0F, main >> 8 & 0x0F, main >> 4 & 0x0F, main & 0x0F,
+                           extension & 0x0F};
+    for (int i = 0; i < 5; ++i)
+        out[i] = static_cast<char>(0x30 + digits[i]);
+    out[5] = '\0';
+}
+
+bool AnswerFrequencyItem(PanelRecord& record, std::int32_t source, RadioDisplayCaches& c) {
+    switch (source) {
+    case kDisplayCom1:
+        return AnswerFrequency(record,
+                               {0x034E, 0x311A, &c.comActive[0], &c.comStandby[0], "COMx", "COMs"});
+    case kDisplayCom2:
+        return AnswerFrequency(record,
+                               {0x3118, 0x311C, &c.comActive[1], &c.comStandby[1], "COMX", "COMS"});
+    case kDisplayNav1:
+        return AnswerFrequency(record,
+                               {0x0350, 0x311E, &c.navActive[0], &c.navStandby[0], "NAVx", "NAVs"});
+    case kDisplayNav2:
+        return AnswerFrequency(record,
+                               {0x0352, 0x3120, &c.navActive[1], &c.navStandby[1], "NAVX", "NAVS"});
+    default:
+        return false;
+    }
+}
+
+bool AnswerDmeItem(PanelRecord& record, int radio, DmeDisplayTexts& cache) {
+    if (radio != 0 && radio != 1)
+        return false;
     const DmeItem& item = kDme[radio];
-    DmeDisplayTexts& cache = RadioCaches.dme[radio];
 
     if (SimRead(SimRequest, item.identifierOffset, kDmeIdentifierSize)) {
         char identifier[6];
         DmeIdentifierText(SimRequest.data, identifier);
         if (AnswerText(record, identifier, cache.identifier, sizeof cache.identifier,
                        item.identifierReply))
-            return;
+            return true;
     }
     if (SimRead(SimRequest, item.distanceOffset, 2)) {
         char distance[5];
         DmeDistanceText(SimRequestS16(SimRequest), distance);
         if (AnswerText(record, distance, cache.distance, sizeof cache.distance, item.distanceReply))
-            return;
+            return true;
     }
     if (SimRead(SimRequest, item.speedOffset, 2)) {
         char speed[5];
         DmeSpeedText(SimRequestS16(SimRequest), speed);
-        AnswerText(record, speed, cache.speed, sizeof cache.speed, item.speedReply);
+        return AnswerText(record, speed, cache.speed, sizeof cache.speed, item.speedReply);
     }
+    return false;
 }
 
-} // namespace
-
 void AnswerRadioDisplay(PanelRecord& record) {
-    RadioDisplayCaches& c = RadioCaches;
     switch (DisplaySource) {
     case kDisplayCom1:
-        AnswerFrequency(record,
-                        {0x034E, 0x311A, &c.comActive[0], &c.comStandby[0], "COMx", "COMs"});
-        break;
     case kDisplayCom2:
-        AnswerFrequency(record,
-                        {0x3118, 0x311C, &c.comActive[1], &c.comStandby[1], "COMX", "COMS"});
-        break;
     case kDisplayNav1:
-        AnswerFrequency(record,
-                        {0x0350, 0x311E, &c.navActive[0], &c.navStandby[0], "NAVx", "NAVs"});
-        break;
     case kDisplayNav2:
-        AnswerFrequency(record,
-                        {0x0352, 0x3120, &c.navActive[1], &c.navStandby[1], "NAVX", "NAVS"});
+        AnswerFrequencyItem(record, DisplaySource, RadioCaches);
         break;
     case kDisplayAdf1:
         AnswerAdf(record, 0, "adf");
@@ -198,13 +208,13 @@ void AnswerRadioDisplay(PanelRecord& record) {
         AnswerAdf(record, 1, "ADF");
         break;
     case kDisplayDme1:
-        AnswerDme(record, 0);
+        AnswerDmeItem(record, 0, RadioCaches.dme[0]);
         break;
     case kDisplayDme2:
-        AnswerDme(record, 1);
+        AnswerDmeItem(record, 1, RadioCaches.dme[1]);
         break;
     case kDisplayTransponder:
-        AnswerBcdWord(record, kSquawk, c.squawk, "TRN");
+        AnswerBcdWord(record, kSquawkOffset, RadioCaches.squawk, "TRN");
         break;
     default:
         break; // none followed

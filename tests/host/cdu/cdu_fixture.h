@@ -66,12 +66,12 @@ class CduFixture : public ::testing::Test {
         CduPollCaches& c = CduCaches;
         c = CduPollCaches{};
         for (int radio = 0; radio < 2; ++radio) {
-            c.comActive[radio] = kCduBcdAtLoad;
-            c.comStandby[radio] = kCduBcdAtLoad;
-            c.navActive[radio] = kCduBcdAtLoad;
-            c.navStandby[radio] = kCduBcdAtLoad;
+            c.radio.comActive[radio] = kCduBcdAtLoad;
+            c.radio.comStandby[radio] = kCduBcdAtLoad;
+            c.radio.navActive[radio] = kCduBcdAtLoad;
+            c.radio.navStandby[radio] = kCduBcdAtLoad;
         }
-        c.squawk = kCduBcdAtLoad;
+        c.radio.squawk = kCduBcdAtLoad;
         c.transponderMode = kTransponderModeAtLoad;
         for (std::uint32_t& lamp : c.lamps)
             lamp = kLampAtLoad;

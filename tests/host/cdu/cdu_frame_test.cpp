@@ -275,7 +275,7 @@ TEST_F(CduStartTest, RestartKeepsModeAndDisplay) {
     const DesktopWindow window = CduPanelWindow;
     DisplaySource = kDisplayAttitudePage;
     AdfNumber = 2;
-    CduCaches.comActive[0] = 0x2250;
+    CduCaches.radio.comActive[0] = 0x2250;
     CduCaches.lamps[kLampMaster] = 1;
     CduCaches.altitude = 350;
 
@@ -286,7 +286,7 @@ TEST_F(CduStartTest, RestartKeepsModeAndDisplay) {
     EXPECT_EQ(CduPanelWindow, window);
     EXPECT_EQ(DisplaySource, kDisplayAttitudePage);
     EXPECT_EQ(AdfNumber, 2);
-    EXPECT_EQ(CduCaches.comActive[0], 0x2250);
+    EXPECT_EQ(CduCaches.radio.comActive[0], 0x2250);
     EXPECT_EQ(CduCaches.lamps[kLampMaster], 1u);
     EXPECT_EQ(CduCaches.altitude, 350);
 }

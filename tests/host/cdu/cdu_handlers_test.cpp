@@ -214,12 +214,12 @@ TEST_F(CduHandlersTest, TuningIsOneWriteAndSetsNoCache) {
     EXPECT_EQ(FsuipcFakeGetValue(0x02D4, 2), 0x0123u);
     EXPECT_EQ(FsuipcFakeGetValue(0x02D6, 2), 0x0104u);
     for (int radio = 0; radio < 2; ++radio) {
-        EXPECT_EQ(CduCaches.comActive[radio], kCduBcdAtLoad);
-        EXPECT_EQ(CduCaches.navActive[radio], kCduBcdAtLoad);
-        EXPECT_EQ(CduCaches.adfMain[radio], 0);
-        EXPECT_EQ(CduCaches.adfExtension[radio], 0);
+        EXPECT_EQ(CduCaches.radio.comActive[radio], kCduBcdAtLoad);
+        EXPECT_EQ(CduCaches.radio.navActive[radio], kCduBcdAtLoad);
+        EXPECT_EQ(CduCaches.radio.adfMain[radio], 0);
+        EXPECT_EQ(CduCaches.radio.adfExtension[radio], 0);
     }
-    EXPECT_EQ(CduCaches.squawk, kCduBcdAtLoad);
+    EXPECT_EQ(CduCaches.radio.squawk, kCduBcdAtLoad);
 }
 
 // The DME select resets its own DME's texts to values the poll never sends for the
@@ -234,24 +234,24 @@ TEST_F(CduHandlersTest, DmeSelectResetsItsTexts) {
     const auto texts = [](const DmeDisplayTexts& t) {
         return std::string(t.identifier) + "|" + t.distance + "|" + t.speed;
     };
-    set(CduCaches.dme[0], "ABC  ", "0123", "250");
-    set(CduCaches.dme[1], "XYZ  ", "0456", "120");
+    set(CduCaches.radio.dme[0], "ABC  ", "0123", "250");
+    set(CduCaches.radio.dme[1], "XYZ  ", "0456", "120");
 
     Handle("DMESEL2");
-    EXPECT_EQ(texts(CduCaches.dme[0]), "ABC  |0123|250");
-    EXPECT_EQ(texts(CduCaches.dme[1]), "*****|00.0|000");
+    EXPECT_EQ(texts(CduCaches.radio.dme[0]), "ABC  |0123|250");
+    EXPECT_EQ(texts(CduCaches.radio.dme[1]), "*****|00.0|000");
     EXPECT_EQ(DisplaySource, 8);
     EXPECT_EQ(FsuipcFakeGetValue(0x0378, 2), 2u);
 
     Handle("DMESEL1");
-    EXPECT_EQ(texts(CduCaches.dme[0]), "*****|00.0|000");
+    EXPECT_EQ(texts(CduCaches.radio.dme[0]), "*****|00.0|000");
     EXPECT_EQ(DisplaySource, 7);
     EXPECT_EQ(FsuipcFakeGetValue(0x0378, 2), 1u);
 
-    set(CduCaches.dme[0], "ABC  ", "0123", "250");
+    set(CduCaches.radio.dme[0], "ABC  ", "0123", "250");
     FsuipcFakeClearLog();
     Handle("DMESEL3");
-    EXPECT_EQ(texts(CduCaches.dme[0]), "ABC  |0123|250");
+    EXPECT_EQ(texts(CduCaches.radio.dme[0]), "ABC  |0123|250");
     EXPECT_EQ(DisplaySource, 7);
     EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
 }

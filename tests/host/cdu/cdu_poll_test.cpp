@@ -80,8 +80,8 @@ TEST_F(CduPollTest, AdfDigitsFromBothWords) {
     EXPECT_EQ(Poll(), "ADF03500");
     FsuipcFakeSetValue(0x02D6, 2, 0x0105);
     EXPECT_THAT(Polls(2), ElementsAre("ADF13505", ""));
-    EXPECT_EQ(CduCaches.adfExtension[1], 0x0105);
-    EXPECT_EQ(CduCaches.adfMain[0], 0x0123); // ADF1 untouched
+    EXPECT_EQ(CduCaches.radio.adfExtension[1], 0x0105);
+    EXPECT_EQ(CduCaches.radio.adfMain[0], 0x0123); // ADF1 untouched
 }
 
 // DME identifier, distance and speed texts.
@@ -241,7 +241,7 @@ TEST_F(CduPollTest, RefusedReadsSkipTheirField) {
     FsuipcFakeSetValue(0x311A, 2, 0x1895);
     FsuipcFakeRefuseRead(0x034E);
     EXPECT_THAT(Polls(2), ElementsAre("COMs1895", ""));
-    EXPECT_EQ(CduCaches.comActive[0], kCduBcdAtLoad);
+    EXPECT_EQ(CduCaches.radio.comActive[0], kCduBcdAtLoad);
     FsuipcFakeRefuseRead(0x034E, false);
     EXPECT_EQ(Poll(), "COMx2250");
 
