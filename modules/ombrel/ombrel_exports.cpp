@@ -20,7 +20,7 @@ KSV2_MODULE_EXPORT void close_FP_CMD() {
     RunModuleClose(CloseOmbrelModule);
 }
 
-// Kept for the modules' common interface: empties the text and does nothing else.
+// Kept for the modules' common interface, with an empty body.
 KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
     RunModuleText(nullptr, text);
 }

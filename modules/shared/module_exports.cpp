@@ -34,9 +34,11 @@ void RunModuleText(ModuleTextFunction handle, char* text) {
     try {
         if (handle != nullptr)
             handle(text);
-        else
-            text[0] = '\0';
     } catch (...) {
         text[0] = '\0';
     }
+}
+
+void EmptyText(char* text) {
+    text[0] = '\0';
 }

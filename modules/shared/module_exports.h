@@ -23,6 +23,9 @@ void RunModuleDispatch(ModuleDispatchFunction dispatch, PanelRecord* record);
 // close_FP_CMD: close, whatever it throws.
 void RunModuleClose(ModuleCloseFunction close);
 
-// Proc_FP_CMD: handle on text (null: only emptying it); the text emptied when it threw; a
-// null text ignored.
+// Proc_FP_CMD: handle on text (null: nothing, an empty body); the text emptied when it
+// threw; a null text ignored.
 void RunModuleText(ModuleTextFunction handle, char* text);
+
+// A Proc_FP_CMD handler that only empties its text.
+void EmptyText(char* text);

@@ -89,31 +89,6 @@ void DmeIdentifierText(const unsigned char* bytes, char out[6]) {
     out[5] = '\0';
 }
 
-// The distance as shown: four characters of "%05.1f" with the point dropped ("0123" for
-// 12.3); from 1000.0 up the first three digits and the point ("123." for 1234.5); "----"
-// when negative.
-void DmeDistanceText(std::int16_t tenths, char out[5]) {
-    char formatted[16];
-    std::snprintf(formatted, sizeof formatted, "%05.1f", tenths / 10.0);
-    if (formatted[0] == '-') {
-        std::snprintf(out, 5, "%s", "----");
-        return;
-    }
-    formatted[3] = formatted[4];
-    std::snprintf(out, 5, "%.4s", formatted);
-}
-
-// The speed as shown: whole knots with "%03d" (up to 4 digits); "---" when negative.
-void DmeSpeedText(std::int16_t tenths, char out[5]) {
-    char formatted[16];
-    std::snprintf(formatted, sizeof formatted, "%03d", tenths / 10);
-    if (formatted[0] == '-') {
-        std::snprintf(out, 5, "%s", "---");
-        return;
-    }
-    std::snprintf(out, 5, "%.4s", formatted); // at most 4 digits from a 16-bit value
-}
-
 // Stores text in cache (of cacheSize bytes) and answers prefix and text when they differ.
 bool AnswerText(PanelRecord& record, const char* text, char* cache, std::size_t cacheSize,
                 const char* prefix) {
@@ -125,6 +100,31 @@ bool AnswerText(PanelRecord& record, const char* text, char* cache, std::size_t 
 }
 
 } // namespace
+
+void DmeDistanceText(std::int16_t tenths, char* out, std::size_t size) {
+    if (size == 0)
+        return;
+    char formatted[16];
+    std::snprintf(formatted, sizeof formatted, "%05.1f", tenths / 10.0);
+    if (formatted[0] == '-') {
+        std::snprintf(out, size, "%s", "----");
+        return;
+    }
+    // "012.3": the fifth character takes the fourth place and the text ends there; from
+    // 1000 the point is the fifth character and stays ("123." for 1234.5).
+    formatted[3] = formatted[4];
+    std::snprintf(out, size, "%.4s", formatted);
+}
+
+void DmeSpeedText(std::int16_t tenths, char* out, std::size_t size) {
+    if (size == 0)
+        return;
+    const int knots = tenths / 10; // toward zero: -0.9 kn reads 000
+    if (knots < 0)
+        std::snprintf(out, size, "%s", "---");
+    else
+        std::snprintf(out, size, "%03d", knots); // at most 4 digits from a 16-bit value
+}
 
 // Reads a BCD word; when it differs from cache, stores it and answers prefix and its four
 // digits. True when it answered.
@@ -181,13 +181,13 @@ bool AnswerDmeItem(PanelRecord& record, int radio, DmeDisplayTexts& cache) {
     }
     if (SimRead(SimRequest, item.distanceOffset, 2)) {
         char distance[5];
-        DmeDistanceText(SimRequestS16(SimRequest), distance);
+        DmeDistanceText(SimRequestS16(SimRequest), distance, sizeof distance);
         if (AnswerText(record, distance, cache.distance, sizeof cache.distance, item.distanceReply))
             return true;
     }
     if (SimRead(SimRequest, item.speedOffset, 2)) {
         char speed[5];
-        DmeSpeedText(SimRequestS16(SimRequest), speed);
+        DmeSpeedText(SimRequestS16(SimRequest), speed, sizeof speed);
         return AnswerText(record, speed, cache.speed, sizeof cache.speed, item.speedReply);
     }
     return false;

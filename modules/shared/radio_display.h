@@ -4,6 +4,7 @@
 #include "panel_record.h"
 #include "radio_state.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Reads the values of the radio DisplaySource names (1 to 9; any other value does
@@ -35,3 +36,12 @@ bool AnswerDmeItem(PanelRecord& record, int radio, DmeDisplayTexts& cache);
 // The five ADF digits of a main and an extension word: the extension's thousands (bits
 // 8-11), the main word's hundreds, tens and units, the extension's tenths (bits 0-3).
 void AdfFrequencyText(std::uint16_t main, std::uint16_t extension, char out[6]);
+
+// A DME distance in tenths of a mile as the panel shows it: "%05.1f" with the point dropped
+// ("0123" for 12.3; from 1000 the first three digits and the point, "123." for 1234.5),
+// "----" when negative. out gets at most size - 1 characters.
+void DmeDistanceText(std::int16_t tenths, char* out, std::size_t size);
+
+// A DME speed in tenths of a knot as the panel shows it: whole knots (toward zero) with
+// "%03d", "---" when negative. out gets at most size - 1 characters.
+void DmeSpeedText(std::int16_t tenths, char* out, std::size_t size);

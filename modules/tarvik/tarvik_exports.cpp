@@ -22,5 +22,5 @@ KSV2_MODULE_EXPORT void close_FP_CMD() {
 
 // Kept for the modules' common interface: empties the text and does nothing else.
 KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(nullptr, text);
+    RunModuleText(EmptyText, text);
 }

@@ -1,6 +1,8 @@
 // The radio stack's display poll (see com_poll.h).
 #include "com_poll.h"
 
+#include "radio_display.h"
+
 #include "com_dme_text.h"
 #include "com_offsets.h"
 #include "com_state.h"
@@ -28,19 +30,6 @@ bool Read16(std::uint16_t offset, std::uint16_t& value) {
     if (!SimRead(SimRequest, offset, 2))
         return false;
     value = SimRequestU16(SimRequest);
-    return true;
-}
-
-// A BCD word at offset that differs from cache: stored, answered prefix + its four digits.
-bool AnswerBcd(PanelRecord& record, std::uint16_t offset, std::uint16_t& cache,
-               const char* prefix) {
-    std::uint16_t value = 0;
-    if (!Read16(offset, value) || value == cache)
-        return false;
-    cache = value;
-    char digits[5];
-    BcdText4(value, digits);
-    ReplyFormat(record, "%s%s", prefix, digits);
     return true;
 }
 
@@ -194,19 +183,19 @@ bool AnswerRadios(PanelRecord& record) {
     std::uint8_t audio = 0;
     const bool haveAudio = Read8(kAudioSelection, audio); // for the selection and idents
 
-    if (AnswerBcd(record, kCom1Active, c.comActive[0], "COMX") ||
-        AnswerBcd(record, kCom2Active, c.comActive[1], "COMx"))
+    if (AnswerBcdWord(record, kCom1Active, c.comActive[0], "COMX") ||
+        AnswerBcdWord(record, kCom2Active, c.comActive[1], "COMx"))
         return true;
     if (haveAudio && AnswerComSelection(record, audio))
         return true;
-    if (AnswerBcd(record, kNav1Active, c.navActive[0], "NAVX") ||
-        AnswerBcd(record, kNav1Standby, c.navStandby[0], "NAVS"))
+    if (AnswerBcdWord(record, kNav1Active, c.navActive[0], "NAVX") ||
+        AnswerBcdWord(record, kNav1Standby, c.navStandby[0], "NAVS"))
         return true;
     if (haveAudio &&
         AnswerOnOff(record, (audio & kAudioNav1Ident) != 0, c.navIdent[0], "NAVON", "NAVOF"))
         return true;
-    if (AnswerBcd(record, kNav2Active, c.navActive[1], "NAVx") ||
-        AnswerBcd(record, kNav2Standby, c.navStandby[1], "NAVs"))
+    if (AnswerBcdWord(record, kNav2Active, c.navActive[1], "NAVx") ||
+        AnswerBcdWord(record, kNav2Standby, c.navStandby[1], "NAVs"))
         return true;
     if (haveAudio &&
         AnswerOnOff(record, (audio & kAudioNav2Ident) != 0, c.navIdent[1], "NAVOn", "NAVOf"))
@@ -218,7 +207,7 @@ bool AnswerRadios(PanelRecord& record) {
         return true;
     if (AnswerDmeSelection(record) || AnswerDmeValues(record))
         return true;
-    return AnswerBcd(record, kSquawk, c.squawk, "TRNX") || AnswerTransponder(record);
+    return AnswerBcdWord(record, kSquawk, c.squawk, "TRNX") || AnswerTransponder(record);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the closed simulator.
 #include "com_dme_text.h"
 #include "com_fixture.h"
+#include "radio_display.h"
 #include "sim_requests.h"
 
 #include <gmock/gmock.h>
@@ -161,13 +162,13 @@ TEST(ComDmeText, DistanceAndSpeedTexts) {
     for (const Case& c : cases) {
         char distance[8];
         char speed[8];
-        radio_stack::DmeDistanceText(c.tenths, distance, sizeof distance);
-        radio_stack::DmeSpeedText(c.tenths, speed, sizeof speed);
+        DmeDistanceText(c.tenths, distance, sizeof distance);
+        DmeSpeedText(c.tenths, speed, sizeof speed);
         EXPECT_STREQ(distance, c.distance) << c.tenths;
         EXPECT_STREQ(speed, c.speed) << c.tenths;
     }
     char tiny[3];
-    radio_stack::DmeDistanceText(123, tiny, sizeof tiny);
+    DmeDistanceText(123, tiny, sizeof tiny);
     EXPECT_STREQ(tiny, "01");
 }
 

@@ -216,13 +216,13 @@ TEST_F(OmbrelModule, FailsSilentlyUntilTheSimulatorRuns) {
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
 }
 
-// Proc_FP_CMD empties its text; null records are ignored; close_FP_CMD releases the link.
-TEST_F(OmbrelModule, ProcEmptiesItsTextAndCloseReleasesTheLink) {
+// Proc_FP_CMD has an empty body; null records are ignored; close_FP_CMD releases the link.
+TEST_F(OmbrelModule, ProcDoesNothingAndCloseReleasesTheLink) {
     StartSimulator();
     ASSERT_TRUE(Init());
     char text[16] = "SPD250+";
     module_.proc(text);
-    EXPECT_EQ(text[0], '\0');
+    EXPECT_STREQ(text, "SPD250+");
     module_.fpCmd(nullptr);
     module_.proc(nullptr);
 
