@@ -1,5 +1,6 @@
-// The attitude text fields of the Ombrel displays that keep them live: text field 1 shows
-// the pitch, text field 0 the bank, each in whole degrees truncated toward zero from the
+// The attitude text fields of the Ombrel MCP displays (the default display holds them
+// while its autopilot mark is shown, the others keep them live): text field 1 shows the
+// pitch, text field 0 the bank, each in whole degrees truncated toward zero from the
 // simulator's 4-byte angle (2^32 to the circle). Each compares with its cache in McpCaches
 // (999 at load, so the first value always goes out) and, when it changed, stores it and
 // writes the reply. A failed read answers nothing and keeps the cache.

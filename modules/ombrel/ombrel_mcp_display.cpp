@@ -7,6 +7,7 @@
 // bank. A read that fails leaves its item as it was for this poll.
 #include "ombrel_display.h"
 
+#include "ombrel_attitude_fields.h"
 #include "ombrel_state.h"
 #include "reply_text.h"
 #include "sim_link.h"
@@ -20,8 +21,6 @@ constexpr std::uint16_t kSpeedOffset = 0x07E2;    // 2 bytes, knots
 constexpr std::uint16_t kHeadingOffset = 0x07CC;  // 2 bytes, 65536ths of a circle
 constexpr std::uint16_t kAltitudeOffset = 0x07D4; // 4 bytes, 65536ths of a metre
 constexpr std::uint16_t kAutopilotOffset = 0x07BC;
-constexpr std::uint16_t kPitchOffset = 0x0578; // 4 bytes, signed, 2^32ths of a circle
-constexpr std::uint16_t kBankOffset = 0x057C;
 constexpr double kFeetPerMetre = 3.28084;
 constexpr std::uint16_t kTruncatingHeadingVersion = 7;
 
@@ -92,44 +91,6 @@ bool AnswerSwitch(PanelRecord& record, const SwitchItem& item) {
     return true;
 }
 
-// An attitude angle in whole degrees, truncated toward zero: -180 to 180.
-bool ReadAttitude(std::uint16_t offset, std::int32_t& degrees) {
-    if (!SimRead(SimRequest, offset, 4))
-        return false;
-    degrees = TruncToInt32(SimRequestS32(SimRequest) * 360.0 / 4294967296.0);
-    return true;
-}
-
-// Text field 1's pitch: nose down "+dd+", nose up "-dd-", level "*00*".
-bool AnswerPitch(PanelRecord& record) {
-    std::int32_t pitch = 0;
-    if (!ReadAttitude(kPitchOffset, pitch) || pitch == McpCaches.pitch)
-        return false;
-    McpCaches.pitch = pitch;
-    if (pitch < 0)
-        ReplyFormat(record, "DSP1+%02d+", static_cast<int>(-pitch));
-    else if (pitch > 0)
-        ReplyFormat(record, "DSP1-%02d-", static_cast<int>(pitch));
-    else
-        ReplyFormat(record, "DSP1*00*");
-    return true;
-}
-
-// Text field 0's bank: ">dd>" one way, "<dd<" the other, "<00>" wings level.
-bool AnswerBank(PanelRecord& record) {
-    std::int32_t bank = 0;
-    if (!ReadAttitude(kBankOffset, bank) || bank == McpCaches.bank)
-        return false;
-    McpCaches.bank = bank;
-    if (bank < 0)
-        ReplyFormat(record, "DSP0>%02d>", static_cast<int>(-bank));
-    else if (bank > 0)
-        ReplyFormat(record, "DSP0<%02d<", static_cast<int>(bank));
-    else
-        ReplyFormat(record, "DSP0<00>");
-    return true;
-}
-
 enum class AutopilotStep { Answered, FieldsHeld, GoOn };
 
 // The autopilot mark of text field 0. Engaging shows "[AP]" and clears field 1 at the next
@@ -167,9 +128,9 @@ void BuildMcpDisplay(PanelRecord& record) {
         ReplyFormat(record, "DSP1----");
         return;
     }
-    if (!McpCaches.autopilotMark && AnswerPitch(record))
+    if (!McpCaches.autopilotMark && AnswerPitchField(record))
         return;
     if (AnswerAutopilot(record) != AutopilotStep::GoOn)
         return;
-    AnswerBank(record);
+    AnswerBankField(record);
 }
