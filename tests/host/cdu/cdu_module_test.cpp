@@ -162,6 +162,35 @@ TEST_P(CduFsuipcModule, FsuipcVersionWord) {
     }
 }
 
+// The poll caches' values on a fresh load: 0x9999 for the COM, NAV and squawk words, zero
+// for the ADF words, 1 for the transponder mode and all bits set for the lamps. A simulator
+// holding exactly those values gets no reply until one of them changes.
+TEST_P(CduFsuipcModule, PollCachesStartWithTheirLoadValues) {
+    Load(GetParam());
+    StartSimulator();
+    ASSERT_TRUE(Init());
+    for (std::uint32_t offset :
+         {0x034E, 0x311A, 0x3118, 0x311C, 0x0350, 0x311E, 0x0352, 0x3120, 0x0354})
+        FsuipcFakeSetValue(offset, 2, 0x9999);
+    FsuipcFakeSetValue(0x7B81, 1, 1);
+    FsuipcFakeSetValue(0x7B91, 1, 1);
+    for (std::uint32_t offset :
+         {0x07BC, 0x0810, 0x2EE0, 0x07C8, 0x07C4, 0x0800, 0x07D0, 0x07C0, 0x07DC, 0x0804, 0x0808})
+        FsuipcFakeSetValue(offset, 4, 0xFFFFFFFF);
+    for (const char* select :
+         {"COMSEL1", "COMSEL2", "NAVSEL1", "NAVSEL2", "ADFSEL1", "ADFSEL2", "TRNSEL", "APLSEL"}) {
+        SCOPED_TRACE(select);
+        EXPECT_EQ(Reply(select), "");
+        EXPECT_EQ(Reply("DSPALL"), "");
+    }
+    FsuipcFakeSetValue(0x7B91, 1, 0);
+    EXPECT_EQ(Reply("TRNSEL"), "");
+    EXPECT_EQ(Reply("DSPALL"), "SB3NORM");
+    FsuipcFakeSetValue(0x02D6, 2, 0x0105);
+    EXPECT_EQ(Reply("ADFSEL2"), "");
+    EXPECT_EQ(Reply("DSPALL"), "ADF10005");
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, CduFsuipcModule,
                          ::testing::Values(KSV2_CDU_DEFAULT_MODULE, KSV2_CDU_B744X_MODULE));
 
