@@ -71,6 +71,9 @@ TEST_F(ComModule, StartsWithTheSimulatorAndReportsWhatDiffersFromTheStartValues)
     StartSimulator();
     FsuipcFakeSetValue(0x3118, 2, 0x2150);
     EXPECT_TRUE(Init());
+    // The main window is looked up without a wait; one pause follows the version read.
+    EXPECT_THAT(FakeDesktopLog(),
+                ElementsAre("find FS98MAIN * -> \"Flight Simulator\"", "pause 100"));
     EXPECT_TRUE(FsuipcClient::IsOpen());
     EXPECT_EQ(VersionReads(), 1);
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
@@ -84,8 +87,10 @@ TEST_F(ComModule, StartsWithTheSimulatorAndReportsWhatDiffersFromTheStartValues)
 
     // A later start-up resets the caches but does not check the version again.
     FsuipcFakeClearLog();
+    FakeDesktopClearLog();
     EXPECT_TRUE(Init());
     EXPECT_EQ(VersionReads(), 0);
+    EXPECT_THAT(FakeDesktopLog(), ElementsAre("find FS98MAIN * -> \"Flight Simulator\""));
     EXPECT_EQ(Reply("DSPALL"), "COMX1895");
     EXPECT_EQ(Reply("DSPALL"), "COMx2150");
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using radio_stack::ComCaches;
@@ -37,6 +38,28 @@ TEST_F(ComPoll, AQuietSimulatorGetsNoReply) {
     // 8 lamps, audio, 2 COM, 4 NAV, ADF, DME selector, squawk, transponder enable.
     EXPECT_EQ(FsuipcFakeLog().size(), 19u);
     EXPECT_THAT(SimWrites(), IsEmpty());
+}
+
+// With a DME selected and the transponder mode enabled every item is read, once each and
+// in the order of the items: the lamps, the audio bits, COM, NAV1, NAV2, ADF, DME, squawk,
+// transponder.
+TEST_F(ComPoll, AQuietPollReadsEveryItemInItsOrder) {
+    FsuipcFakeSetValue(0x0378, 2, 1);
+    FsuipcFakeSetValue(0x7B81, 1, 1);
+    ASSERT_THAT(PollUntilQuiet(), ElementsAre("DME1", "DMED0000", "DMES000"));
+    FsuipcFakeClearLog();
+    EXPECT_EQ(Poll(), "");
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> reads;
+    for (const FsuipcFakeAccess& access : FsuipcFakeLog()) {
+        EXPECT_FALSE(access.write) << access.offset;
+        reads.emplace_back(access.offset, access.size);
+    }
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected = {
+        {0x07BC, 4}, {0x07C8, 4}, {0x07C4, 4}, {0x0800, 4}, {0x0804, 4}, {0x07D0, 4},
+        {0x0810, 4}, {0x2EE0, 4}, {0x3122, 1}, {0x034E, 2}, {0x3118, 2}, {0x0350, 2},
+        {0x311E, 2}, {0x0352, 2}, {0x3120, 2}, {0x034C, 2}, {0x0378, 2}, {0x0300, 2},
+        {0x0302, 2}, {0x0354, 2}, {0x7B81, 1}, {0x7B91, 1}, {0x7B92, 1}};
+    EXPECT_EQ(reads, expected);
 }
 
 TEST_F(ComPoll, EachChangeIsReportedOnce) {
