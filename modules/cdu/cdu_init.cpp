@@ -29,7 +29,10 @@ constexpr std::uint32_t kStartPauseMs = 100;
 constexpr KeyMapStartTexts kCduMapStart{
     "CDU", kCduCaption, {"CDU Key Map File (*.dat)", "KSV2_CDU_*.dat", "Open File (CDU Func)"}};
 constexpr KeyMapStartTexts kRadioMapStart{
-    "Radio", kCduCaption, {"CDU Key Map File (*.dat)", "KSV2_CDU_*.dat", "Open File (Radio Func)"}};
+    "Radio",
+    kCduCaption,
+    {"CDU Key Map File (*.dat)", "KSV2_CDU_*.dat", "Open File (Radio Func)"},
+    "Key-Map file for %s NOT specified"};
 
 } // namespace
 

@@ -69,7 +69,9 @@ bool KeyMapStart(const KeyMapStartTexts& start, const char* keyMap1, char* path,
     // Formatted in full: the path may be as long as its buffer holds.
     char text[64 + kKeyMapPathSize + 64];
     if (path[0] == '\0') {
-        std::snprintf(text, sizeof text, kNotSpecified, start.unitName);
+        const char* format =
+            start.notSpecifiedFormat != nullptr ? start.notSpecifiedFormat : kNotSpecified;
+        std::snprintf(text, sizeof text, format, start.unitName);
         UiMessageBox(nullptr, text, start.caption, UiIcon::Stop);
         return false;
     }

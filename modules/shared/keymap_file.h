@@ -37,6 +37,9 @@ struct KeyMapStartTexts {
     const char* unitName; // in the messages: "Key-Map File for Tarvik NOT specified"
     const char* caption;  // of the message boxes: "Kestov/Tarvik"
     KeyMapFileDialog dialog;
+    // The "not specified" message with %s for unitName; null: "Key-Map File for %s NOT
+    // specified" (the CDU's Radio map writes "file").
+    const char* notSpecifiedFormat = nullptr;
 };
 
 // The key-map steps of a module start-up. A non-empty keyMap1 is copied into path (cut to

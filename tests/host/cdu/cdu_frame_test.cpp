@@ -221,6 +221,11 @@ TEST_F(CduStartTest, KeyMapFailures) {
     UiFakeQueueFileDialogAnswer(false, "");
     EXPECT_TRUE(Start(kCduFile, ""));
     EXPECT_EQ(CaptionOf(RadioKeyMap), "CDU one");
+    // A Radio dialog that leaves the path empty: the Radio map's own message.
+    UiFakeReset();
+    UiFakeQueueFileDialogAnswer(true, "");
+    EXPECT_FALSE(Start(kCduFile, ""));
+    EXPECT_THAT(MessageTexts(), ElementsAre("Key-Map file for Radio NOT specified"));
 }
 
 // A short file fills only its own length; the rest keeps what the image held (zero on the
