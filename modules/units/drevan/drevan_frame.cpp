@@ -16,7 +16,7 @@ bool StartDrevanModule(std::int32_t delayMs) {
     if (!ModuleIniStart(DrevanIni, kDrevanIniPath, kDrevanMainSection, kDrevanCaption))
         return false;
     ReadDrevanSettings(DrevanIni, Settings);
-    if (!SimLinkStart(FindSimMainWindow(), SimLinkOpen, DrevanRequest, kDrevanCaption))
+    if (!SimLinkStart(FindSimMainWindow(), SimLinkOpen, SimRequest, kDrevanCaption))
         return false;
     ModuleReady = true;
     return true;

@@ -12,9 +12,9 @@ constexpr double kFullTurnCounts = 4294967296.0; // 2^32
 
 // Reads the signed 32-bit attitude value at offset; false when the exchange failed.
 bool ReadAttitude(std::uint16_t offset, std::int32_t& value) {
-    if (!SimRead(DrevanRequest, offset, 4))
+    if (!SimRead(SimRequest, offset, 4))
         return false;
-    value = SimRequestS32(DrevanRequest);
+    value = SimRequestS32(SimRequest);
     return true;
 }
 

@@ -3,10 +3,8 @@
 
 std::int32_t DelayMs = kDelayAtLoad;
 bool ModuleReady = false;
-bool SimLinkOpen = false;
 ModuleIni DrevanIni = {};
 DrevanSettings Settings;
-FsuipcRequest DrevanRequest = {};
 
 int AxisTurn = AxisPitch;
 std::int32_t LastPitch = kLastValueAtLoad;
@@ -21,7 +19,7 @@ void ResetDrevanState() {
     SimLinkOpen = false;
     DrevanIni = {};
     Settings = DrevanSettings{};
-    DrevanRequest = {};
+    SimRequest = {};
     AxisTurn = AxisPitch;
     LastPitch = kLastValueAtLoad;
     LastBank = kLastValueAtLoad;

@@ -8,6 +8,7 @@
 #include "drevan_settings.h"
 #include "fsuipc.h"
 #include "module_ini.h"
+#include "sim_state.h" // SimLinkOpen, and SimRequest: the module's one FSUIPC request
 
 #include <cstdint>
 
@@ -25,10 +26,8 @@ constexpr std::int32_t kDelayAtLoad = 100;
 
 extern std::int32_t DelayMs; // init_FP_CMD's sleep time, the answer while not ready
 extern bool ModuleReady;     // the last init_FP_CMD returned true
-extern bool SimLinkOpen;     // FSUIPC open and accepted; never cleared while loaded
 extern ModuleIni DrevanIni;  // ".\Drevn.ini" and the profile section last started with
 extern DrevanSettings Settings;
-extern FsuipcRequest DrevanRequest; // the module's one FSUIPC request
 
 extern int AxisTurn; // the axis the next poll serves
 extern std::int32_t LastPitch;
