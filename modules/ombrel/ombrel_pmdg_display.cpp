@@ -1,101 +1,18 @@
 // KSV2_MCP_PMDG_744_FSUIPC's MCP display (ombrel_pmdg_display.h).
 //
-// Layout A (the word at 0x62AF at most 399): that word is the speed itself, the heading is
-// a word of degrees and the altitude a word of feet. Layout B: the speed, the heading as a
-// float and the altitude in tens of feet, each at its own offset. The panel's altitude
-// window shows hundreds of feet.
+// The add-on's own speed, heading and altitude windows (pmdg_windows.h), then the pitch and
+// bank fields. The panel's altitude window shows hundreds of feet.
 #include "ombrel_pmdg_display.h"
 
 #include "ombrel_attitude_fields.h"
 #include "ombrel_state.h"
-#include "reply_text.h"
-#include "sim_link.h"
-#include "sim_state.h"
-
-#include <cstdint>
-#include <cstring>
+#include "pmdg_windows.h"
 
 namespace {
 
-constexpr std::uint16_t kLayoutSelectOffset = 0x62AF; // 2 bytes
-constexpr std::uint16_t kLayoutAUpTo = 399;
-constexpr std::uint16_t kHeadingAOffset = 0x62AD;     // 2 bytes, degrees
-constexpr std::uint16_t kAltitudeFeetOffset = 0x62B9; // 2 bytes, feet
-constexpr std::uint16_t kSpeedBOffset = 0x621E;       // 2 bytes, knots
-constexpr std::uint16_t kHeadingFloatOffset = 0x622A; // 4 bytes, 32-bit float
-constexpr std::uint16_t kAltitudeTensOffset = 0x622E; // 2 bytes, tens of feet
-
-constexpr std::int32_t kFullCircle = 360; // layout A's north, shown as 000
-
-bool AnswerSpeed(PanelRecord& record, std::uint16_t speed) {
-    if (speed == McpCaches.speed)
-        return false;
-    McpCaches.speed = speed;
-    ReplyFormat(record, "SPD%03d", static_cast<int>(speed));
-    return true;
-}
-
-// heading is what the 16-bit cache compares (a negative one from the float as its 16-bit
-// pattern), shown is what the panel gets.
-bool AnswerHeading(PanelRecord& record, std::int32_t heading, std::int32_t shown) {
-    const std::uint16_t compared = static_cast<std::uint16_t>(heading);
-    if (compared == McpCaches.heading)
-        return false;
-    McpCaches.heading = compared;
-    ReplyFormat(record, "HDG%03d", static_cast<int>(shown));
-    return true;
-}
-
-bool AnswerAltitude(PanelRecord& record, std::int32_t hundreds) {
-    if (hundreds == McpCaches.altitude)
-        return false;
-    McpCaches.altitude = hundreds;
-    ReplyFormat(record, "ALT%03d", static_cast<int>(hundreds));
-    return true;
-}
-
-// The float's whole degrees, truncated toward zero, kept within three digits with the
-// dividend's sign: 1090.7 shows as 090. NaN gives 0, values beyond 32 bits the nearest end.
-std::int32_t FloatHeading(const FsuipcRequest& request) {
-    const std::uint32_t bits = SimRequestU32(request);
-    float degrees = 0.0f;
-    static_assert(sizeof degrees == sizeof bits, "the add-on's heading is a 32-bit float");
-    std::memcpy(&degrees, &bits, sizeof degrees);
-    return TruncToInt32(degrees) % 1000;
-}
-
-bool AnswerLayoutA(PanelRecord& record, std::uint16_t speed) {
-    if (AnswerSpeed(record, speed))
-        return true;
-    if (SimRead(SimRequest, kHeadingAOffset, 2)) {
-        // The add-on gives north as 360; the panel shows it as 000 (cached as 360, so a
-        // following 0 is sent again).
-        const std::int32_t heading = SimRequestU16(SimRequest);
-        if (AnswerHeading(record, heading, heading == kFullCircle ? 0 : heading))
-            return true;
-    }
-    return SimRead(SimRequest, kAltitudeFeetOffset, 2) &&
-           AnswerAltitude(record, SimRequestU16(SimRequest) / 100);
-}
-
-bool AnswerLayoutB(PanelRecord& record) {
-    if (SimRead(SimRequest, kSpeedBOffset, 2) && AnswerSpeed(record, SimRequestU16(SimRequest)))
-        return true;
-    if (SimRead(SimRequest, kHeadingFloatOffset, 4)) {
-        const std::int32_t heading = FloatHeading(SimRequest);
-        if (AnswerHeading(record, heading, heading))
-            return true;
-    }
-    return SimRead(SimRequest, kAltitudeTensOffset, 2) &&
-           AnswerAltitude(record, SimRequestU16(SimRequest) / 10);
-}
-
-// The three windows; without the layout word neither layout can be read.
+// The three windows against the MCP caches (the altitude in hundreds of feet).
 bool AnswerWindows(PanelRecord& record) {
-    if (!SimRead(SimRequest, kLayoutSelectOffset, 2))
-        return false;
-    const std::uint16_t select = SimRequestU16(SimRequest);
-    return select <= kLayoutAUpTo ? AnswerLayoutA(record, select) : AnswerLayoutB(record);
+    return AnswerPmdgWindows(record, {McpCaches.speed, McpCaches.heading, McpCaches.altitude});
 }
 
 } // namespace
