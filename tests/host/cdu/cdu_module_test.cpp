@@ -1,13 +1,12 @@
 // The four CDU deliverables through the exports of the built module libraries, each loaded
 // afresh for every test as a hub loads it, with ".\CDU.ini" and both key maps in a scratch
 // working directory, the in-memory desktop, the in-memory simulator and the headless ui.
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -15,7 +14,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,43 +34,21 @@ bool WriteKeyMap(const char* path, const char* caption, std::uint16_t vk) {
     image.SetCaption(0, caption);
     image.SetStep(kKeyR4C1, 0, KeyMapKeyStep(vk, 0x1E, false));
     image.SetStep(53, 0, KeyMapKeyStep(vk + 1, 0x1F, false));
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
-    return std::fclose(file) == 0 && ok;
+    return WriteKeyMapFile(path, image);
 }
 
-class CduModule : public ::testing::Test {
+class CduModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         FakeDesktopSetScreenSize(65536, 65536);
         FsuipcFakeSetValue(0x3304, 4, 0x37100000);
         ASSERT_TRUE(ProfileWriteText("CDU", "LastSelection", "1", kIni));
         ASSERT_TRUE(WriteKeyMap(kCduFile, "CDU Panel", 0x41));
         ASSERT_TRUE(WriteKeyMap(kRadioFile, "Radio Panel", 0x51));
     }
-    void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
-        FakeDesktopStopRecordingPauses();
-    }
-
-    // A fresh load: the module's state is what a hub finds after loading it.
-    void Load(const char* path) { ASSERT_TRUE(module_.Load(path)) << path; }
-
-    void StartSimulator() {
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        sim_ = FakeDesktopCreateWindow(setup);
-    }
 
     bool Init() { return module_.init(kCduFile, kRadioFile, 0, true); }
-    std::string Reply(const char* text) { return module_.Reply(text); }
 
     // The keys pressed (down events), as "key 0x41/0x1e down".
     static std::vector<std::string> KeysDown() {
@@ -83,10 +59,6 @@ class CduModule : public ::testing::Test {
         }
         return down;
     }
-
-    ScratchDir dir_;
-    LoadedModule module_;
-    DesktopWindow sim_ = nullptr;
 };
 
 // The two FSUIPC deliverables built from the same sources behave alike.

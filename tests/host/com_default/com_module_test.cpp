@@ -1,12 +1,11 @@
 // KSV2_COM_DEFAULT_FSUIPC through the exports of the built module library, loaded afresh for
 // every test as a hub loads it, with ".\COM.ini" in a scratch working directory, the
 // in-memory desktop and simulator and the headless ui's message-box log.
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "sim_requests.h"
@@ -24,12 +23,10 @@ namespace {
 
 constexpr char kIni[] = ".\\COM.ini";
 
-class ComModule : public ::testing::Test {
+class ComModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         FsuipcFakeSetValue(0x3304, 4, 0x37100000);
         FsuipcFakeSetValue(0x034E, 2, 0x1800);
         FsuipcFakeSetValue(0x3118, 2, 0x1800);
@@ -37,23 +34,10 @@ class ComModule : public ::testing::Test {
             FsuipcFakeSetValue(offset, 2, 0x0800);
         FsuipcFakeSetValue(0x0354, 2, 0x1200);
         ASSERT_TRUE(ProfileWriteText("COM", "LastSelection", "1", kIni));
-        ASSERT_TRUE(module_.Load(KSV2_COM_DEFAULT_MODULE)) << KSV2_COM_DEFAULT_MODULE;
-    }
-    void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
-        FakeDesktopStopRecordingPauses();
-    }
-
-    void StartSimulator() {
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        FakeDesktopCreateWindow(setup);
+        Load(KSV2_COM_DEFAULT_MODULE);
     }
 
     bool Init() { return module_.init("ignored.dat", nullptr, 50, true); }
-    std::string Reply(const char* text) { return module_.Reply(text); }
 
     // The reads of the FSUIPC version so far.
     static int VersionReads() {
@@ -62,9 +46,6 @@ class ComModule : public ::testing::Test {
             reads += !access.write && access.offset == 0x3304;
         return reads;
     }
-
-    ScratchDir dir_;
-    LoadedModule module_;
 };
 
 TEST_F(ComModule, StartsWithTheSimulatorAndReportsWhatDiffersFromTheStartValues) {

@@ -2,12 +2,11 @@
 // every test as a hub loads it, with ".\Drevn.ini" in a scratch working directory, the
 // in-memory desktop (windows, pauses), the in-memory simulator and the headless ui's
 // message boxes.
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -24,34 +23,16 @@ namespace {
 
 constexpr char kIni[] = ".\\Drevn.ini";
 
-class DrevanModule : public ::testing::Test {
+class DrevanModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         FsuipcFakeSetValue(0x3304, 4, 0x37000000);
         ASSERT_TRUE(ProfileWriteText("Drevn", "LastSelection", "1", kIni));
-        ASSERT_TRUE(module_.Load(KSV2_DREVAN_MODULE)) << KSV2_DREVAN_MODULE;
-    }
-    void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
-        FakeDesktopStopRecordingPauses();
-    }
-
-    void StartSimulator() {
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        FakeDesktopCreateWindow(setup);
+        Load(KSV2_DREVAN_MODULE);
     }
 
     bool Init(std::int32_t delayMs = 100) { return module_.init("", "", delayMs, true); }
-    std::string Reply(const char* text) { return module_.Reply(text); }
-
-    ScratchDir dir_;
-    LoadedModule module_;
 };
 
 TEST_F(DrevanModule, StartsWithTheSimulatorAndAnswersThePolls) {

@@ -2,10 +2,9 @@
 // with the INI file in a scratch working directory, the in-memory desktop and the headless
 // ui's message-box log.
 #include "com_test_cases.h"
-#include "scratch_dir.h"
+#include "module_library_test.h"
 
 #include "desktop_fake.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -22,25 +21,15 @@ namespace {
 
 constexpr char kIni[] = ".\\COM.ini";
 
-class ComTestModule : public ::testing::Test {
+class ComTestModule : public ModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        UiFakeReset();
+        ModuleLibraryTest::SetUp();
         // A fresh load for every test: the module's state is what a hub finds after loading.
-        ASSERT_TRUE(module_.Load(KSV2_COM_TEST_MODULE)) << KSV2_COM_TEST_MODULE;
-    }
-    void TearDown() override {
-        module_.Free();
-        FakeDesktopStopRecordingPauses();
+        Load(KSV2_COM_TEST_MODULE);
     }
 
     bool Init() { return module_.init("", "", 0, false); }
-
-    std::string Reply(const char* text) { return module_.Reply(text); }
-
-    ScratchDir dir_;
-    LoadedModule module_;
 };
 
 TEST_F(ComTestModule, AnswersEveryButtonWithItsTestPattern) {

@@ -2,13 +2,12 @@
 // test as a hub loads it, with ".\Ombr.ini" and a key map in a scratch working directory,
 // the in-memory desktop and ui, and the in-memory simulator, which the module must never
 // reach.
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -16,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -33,38 +31,24 @@ constexpr int kSpeedUpSlot = 22;
 bool WriteKeyMap(const char* path) {
     KeyMapImage image(KeyMapUnit::Ombrel);
     image.SetStep(kSpeedUpSlot, 0, KeyMapKeyStep(kSpeedUpSlot, 0x1E, false));
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
-    return std::fclose(file) == 0 && ok;
+    return WriteKeyMapFile(path, image);
 }
 
-class OmbrelKeyCmdModule : public ::testing::Test {
+class OmbrelKeyCmdModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         FakeDesktopSetScreenSize(65536, 65536);
         ASSERT_TRUE(ProfileWriteText("Ombr", "LastSelection", "1", kIni));
         ASSERT_TRUE(WriteKeyMap(kKeyMap));
-        ASSERT_TRUE(module_.Load(KSV2_OMBREL_KEYCMD_MODULE)) << KSV2_OMBREL_KEYCMD_MODULE;
+        Load(KSV2_OMBREL_KEYCMD_MODULE);
     }
     void TearDown() override {
         module_.Free();
         // Nothing ever reached the simulator.
         EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
         EXPECT_EQ(FsuipcFakeTryCount(), 0);
-        FsuipcFakeReset();
-        FakeDesktopStopRecordingPauses();
-    }
-
-    static void StartSimulator() {
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        FakeDesktopCreateWindow(setup);
+        FsuipcModuleLibraryTest::TearDown();
     }
 
     bool Init(const char* keyMap1 = kKeyMap) { return module_.init(keyMap1, "", 0, true); }
@@ -78,9 +62,6 @@ class OmbrelKeyCmdModule : public ::testing::Test {
                 return true;
         return false;
     }
-
-    ScratchDir dir_;
-    LoadedModule module_;
 };
 
 // Ready whether or not the simulator runs: the simulator's window looked up after the key

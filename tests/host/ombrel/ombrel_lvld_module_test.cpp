@@ -2,13 +2,12 @@
 // for every test as a hub loads it, with ".\Ombr.ini" and the key map in a scratch working
 // directory, the in-memory desktop, simulator, ui and Level-D add-on (the test program
 // provides them all, as the add-on's DLL and the hub's Windows would).
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "loaded_module.h"
 #include "lvld_fake.h"
 #include "module_abi.h"
 #include "profile.h"
@@ -17,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 using ::testing::ElementsAre;
@@ -31,42 +29,23 @@ constexpr char kAddOnMissing[] =
     "Fail to load aircraft dependent module.\nCheck Level-D 767-300ER installation";
 constexpr char kFindSimulator[] = "find FS98MAIN * -> \"Flight Simulator\"";
 
-bool WriteKeyMap(const char* path) {
-    KeyMapImage image(KeyMapUnit::Ombrel);
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
-    return std::fclose(file) == 0 && ok;
-}
-
-class OmbrelLvldModule : public ::testing::Test {
+class OmbrelLvldModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         LvldFakeReset();
         FsuipcFakeSetValue(0x3304, 4, 0x37100000);
         ASSERT_TRUE(ProfileWriteText("Ombr", "LastSelection", "1", kIni));
-        ASSERT_TRUE(WriteKeyMap(kKeyMap));
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        FakeDesktopCreateWindow(setup);
-        ASSERT_TRUE(module_.Load(KSV2_OMBREL_LVLD_MODULE)) << KSV2_OMBREL_LVLD_MODULE;
+        ASSERT_TRUE(WriteKeyMapFile(kKeyMap, KeyMapUnit::Ombrel));
+        StartSimulator();
+        Load(KSV2_OMBREL_LVLD_MODULE);
     }
     void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
+        FsuipcModuleLibraryTest::TearDown();
         LvldFakeReset();
-        FakeDesktopStopRecordingPauses();
     }
 
     bool Init() { return module_.init(kKeyMap, "", 25, false); }
-
-    ScratchDir dir_;
-    LoadedModule module_;
 };
 
 // The start-up reads the FSUIPC version (with its pause), opens the add-on's session and

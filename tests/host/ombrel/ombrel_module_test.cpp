@@ -2,13 +2,12 @@
 // for every test as a hub loads it, with ".\Ombr.ini" and the key map in a scratch working
 // directory, the in-memory desktop (windows, pauses), the in-memory simulator and the
 // headless ui's message boxes and file dialogs.
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -16,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,50 +27,19 @@ namespace {
 constexpr char kIni[] = ".\\Ombr.ini";
 constexpr char kKeyMap[] = "KSV2_MCP_Test.dat";
 
-bool WriteKeyMap(const char* path) {
-    KeyMapImage image(KeyMapUnit::Ombrel);
-    image.SetCaption(0, "MCP");
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
-    return std::fclose(file) == 0 && ok;
-}
-
-class OmbrelModule : public ::testing::Test {
+class OmbrelModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         FsuipcFakeSetValue(0x3304, 4, 0x37100000);
         ASSERT_TRUE(ProfileWriteText("Ombr", "LastSelection", "1", kIni));
-        ASSERT_TRUE(WriteKeyMap(kKeyMap));
+        ASSERT_TRUE(WriteKeyMapFile(kKeyMap, KeyMapUnit::Ombrel, "MCP"));
         Load();
     }
-    void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
-        FakeDesktopStopRecordingPauses();
-    }
 
-    // A fresh load: the module's state is what a hub finds after loading it.
-    void Load() { ASSERT_TRUE(module_.Load(KSV2_OMBREL_MODULE)) << KSV2_OMBREL_MODULE; }
-
-    void StartSimulator() {
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        sim_ = FakeDesktopCreateWindow(setup);
-    }
+    void Load() { FsuipcModuleLibraryTest::Load(KSV2_OMBREL_MODULE); }
 
     bool Init(const char* keyMap1 = kKeyMap) { return module_.init(keyMap1, "", 25, true); }
-
-    std::string Reply(const char* text) { return module_.Reply(text); }
-
-    ScratchDir dir_;
-    LoadedModule module_;
-    DesktopWindow sim_ = nullptr;
 };
 
 // The whole start-up: the simulator's window at once after the key map, the FSUIPC version

@@ -2,13 +2,12 @@
 // for every test as a hub loads it, with ".\Tarvk.ini" and the key map in a scratch working
 // directory, the in-memory desktop, simulator, ui and Level-D add-on (the test program
 // provides them all, as the add-on's DLL and the hub's Windows would).
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "loaded_module.h"
 #include "lvld_fake.h"
 #include "module_abi.h"
 #include "profile.h"
@@ -17,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 using ::testing::ElementsAre;
@@ -30,42 +28,23 @@ constexpr char kKeyMap[] = "KSV2_Tarvk_LVLD.dat";
 constexpr char kAddOnMissing[] =
     "Fail to load aircraft dependent module.\nCheck Level-D 767-300ER installation";
 
-bool WriteKeyMap(const char* path) {
-    KeyMapImage image(KeyMapUnit::Tarvik);
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
-    return std::fclose(file) == 0 && ok;
-}
-
-class TarvikLvldModule : public ::testing::Test {
+class TarvikLvldModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         LvldFakeReset();
         FsuipcFakeSetValue(0x3304, 4, 0x37100000);
         ASSERT_TRUE(ProfileWriteText("Tarvk", "LastSelection", "1", kIni));
-        ASSERT_TRUE(WriteKeyMap(kKeyMap));
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        FakeDesktopCreateWindow(setup);
-        ASSERT_TRUE(module_.Load(KSV2_TARVIK_LVLD_MODULE)) << KSV2_TARVIK_LVLD_MODULE;
+        ASSERT_TRUE(WriteKeyMapFile(kKeyMap, KeyMapUnit::Tarvik));
+        StartSimulator();
+        Load(KSV2_TARVIK_LVLD_MODULE);
     }
     void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
+        FsuipcModuleLibraryTest::TearDown();
         LvldFakeReset();
-        FakeDesktopStopRecordingPauses();
     }
 
     bool Init() { return module_.init(kKeyMap, "", 25, true); }
-
-    ScratchDir dir_;
-    LoadedModule module_;
 };
 
 // The whole start-up opens the add-on's session last and pauses 100 ms after it; the

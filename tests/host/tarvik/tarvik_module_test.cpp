@@ -2,13 +2,12 @@
 // library, loaded afresh for every test as a hub loads it, with ".\Tarvk.ini" and the key
 // map in a scratch working directory, the in-memory desktop (windows, pauses), the
 // in-memory simulator and the headless ui's message boxes and file dialogs.
-#include "scratch_dir.h"
+#include "fsuipc_module_library_test.h"
 
 #include "desktop_fake.h"
 #include "fsuipc.h"
 #include "fsuipc_fake.h"
 #include "keymap_image.h"
-#include "loaded_module.h"
 #include "module_abi.h"
 #include "profile.h"
 #include "ui_fake.h"
@@ -16,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,55 +27,24 @@ namespace {
 constexpr char kIni[] = ".\\Tarvk.ini";
 constexpr char kKeyMap[] = "KSV2_Tarvk_Test.dat";
 
-bool WriteKeyMap(const char* path) {
-    KeyMapImage image(KeyMapUnit::Tarvik);
-    image.SetCaption(0, "AP/C");
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool ok = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
-    return std::fclose(file) == 0 && ok;
-}
-
-class TarvikModule : public ::testing::Test {
+class TarvikModule : public FsuipcModuleLibraryTest {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
+        FsuipcModuleLibraryTest::SetUp();
         FsuipcFakeSetValue(0x3304, 4, 0x37100000);
         ASSERT_TRUE(ProfileWriteText("Tarvk", "LastSelection", "1", kIni));
         ASSERT_TRUE(WriteKeyMap(kKeyMap));
         Load();
     }
-    void TearDown() override {
-        module_.Free();
-        FsuipcFakeReset();
-        FakeDesktopStopRecordingPauses();
+
+    // A Tarvik key map with a caption on its first slot.
+    static bool WriteKeyMap(const char* path) {
+        return WriteKeyMapFile(path, KeyMapUnit::Tarvik, "AP/C");
     }
 
-    // A fresh load: the module's state is what a hub finds after loading it.
-    void Load() { ASSERT_TRUE(module_.Load(KSV2_TARVIK_MODULE)) << KSV2_TARVIK_MODULE; }
-
-    void StartSimulator() {
-        FakeWindowSetup setup;
-        setup.className = "FS98MAIN";
-        setup.caption = "Flight Simulator";
-        sim_ = FakeDesktopCreateWindow(setup);
-    }
+    void Load() { FsuipcModuleLibraryTest::Load(KSV2_TARVIK_MODULE); }
 
     bool Init(const char* keyMap1 = kKeyMap) { return module_.init(keyMap1, "", 25, true); }
-
-    std::string Reply(const char* text) { return module_.Reply(text); }
-
-    void ClearLogs() {
-        FakeDesktopClearLog();
-        FsuipcFakeClearLog();
-    }
-
-    ScratchDir dir_;
-    LoadedModule module_;
-    DesktopWindow sim_ = nullptr;
 };
 
 // The whole start-up: key map, 100 ms, the simulator's window, the FSUIPC version read with
