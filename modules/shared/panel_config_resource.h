@@ -1,0 +1,30 @@
+// Resource ids of the "Panel Config" dialog that each panel-placing module carries.
+#pragma once
+
+#define IDD_PANEL_CONFIG 101
+
+#define IDC_PANEL_X 1001
+#define IDC_PANEL_Y 1002
+#define IDC_PANEL_W 1038
+#define IDC_PANEL_H 1039
+
+#define IDC_PANEL_UP10 1004
+#define IDC_PANEL_UP1 1003
+#define IDC_PANEL_DOWN1 1025
+#define IDC_PANEL_DOWN10 1024
+#define IDC_PANEL_LEFT10 1026
+#define IDC_PANEL_LEFT1 1027
+#define IDC_PANEL_RIGHT1 1022
+#define IDC_PANEL_RIGHT10 1023
+
+#define IDC_PANEL_TALLER10 1041
+#define IDC_PANEL_TALLER2 1040
+#define IDC_PANEL_SHORTER2 1045
+#define IDC_PANEL_SHORTER10 1044
+#define IDC_PANEL_NARROWER10 1046
+#define IDC_PANEL_NARROWER2 1047
+#define IDC_PANEL_WIDER2 1042
+#define IDC_PANEL_WIDER10 1043
+
+#define IDC_PANEL_SAVE 1048
+#define IDC_PANEL_REDRAW 1005
