@@ -94,7 +94,12 @@ bool EnsureCockpitView2D() {
 std::int32_t AbsoluteCoordinate(int value, int extent) {
     if (extent <= 0)
         return 0;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(value) * 65535 / extent);
+    const std::int64_t scaled = static_cast<std::int64_t>(value) * 65535 / extent;
+    if (scaled > INT32_MAX)
+        return INT32_MAX;
+    if (scaled < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<std::int32_t>(scaled);
 }
 
 void SendMouseButton(int x, int y, std::uint32_t buttonFlag) {
