@@ -1,0 +1,117 @@
+// FP_CMD's dispatch of the Brisko module: the slot each button message plays, the view knobs
+// in the 2D views, and the poll.
+#include "brisko_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+struct PlayCase {
+    const char* record;
+    std::vector<int> slots; // played in order; empty: nothing
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.record;
+}
+
+class BriskoPlays : public BriskoFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+// Every message plays at most its one slot, answers nothing, and writes nothing to the
+// simulator; a view message reads the cockpit view once (here the 2D cockpit).
+TEST_P(BriskoPlays, TheSlotOfItsMessage) {
+    const PlayCase& c = GetParam();
+    MakeReady();
+    SetCockpitView(1);
+    EXPECT_EQ(Dispatch(c.record), "");
+    EXPECT_EQ(PlayedKeys(), c.slots);
+    EXPECT_THAT(SimWrites(), IsEmpty());
+}
+
+const PlayCase kCduCases[] = {
+    {"CDUL3", {3}},    {"CDUR6", {12}},  {"CDUL", {52}},    {"CDULX", {}},     {"CDUL7", {}},
+    {"CDUR0", {}},     {"CDUDEL", {68}}, {"CDUDEP", {15}},  {"CDUDE", {}},     {"CDU+", {40}},
+    {"CDU/", {69}},    {"CDU-", {}},     {"CDU1", {29}},    {"CDU9", {37}},    {"CDU0", {38}},
+    {"CDU.", {39}},    {"CDUA", {41}},   {"CDUZ", {66}},    {"CDUa", {}},      {"CDUIN", {13}},
+    {"CDUINIT", {13}}, {"CDURTE", {14}}, {"CDUAT", {16}},   {"CDUVN", {17}},   {"CDUFIX", {19}},
+    {"CDULEGS", {20}}, {"CDULE", {20}},  {"CDUHOLD", {21}}, {"CDUCOMM", {22}}, {"CDUPROG", {23}},
+    {"CDUPREV", {27}}, {"CDUPR", {}},    {"CDUEXEC", {24}}, {"CDUMENU", {25}}, {"CDUNAV", {26}},
+    {"CDUNEXT", {28}}, {"CDUSP", {67}},  {"CDUCLR", {70}},  {"CDUFUNC", {}},   {"CDU", {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cdu, BriskoPlays, ::testing::ValuesIn(kCduCases));
+
+const PlayCase kButtonCases[] = {
+    {"AUX1", {71}},  {"AUX8", {78}}, {"AUX9", {}},    {"AUX12", {}},   {"AUX0", {}},
+    {"MFD1", {79}},  {"MFD9", {87}}, {"MFD10", {88}}, {"MFD99", {88}}, {"MFD0", {}},
+    {"NDF1", {89}},  {"NDF9", {97}}, {"NDF10", {98}}, {"NDF11", {99}}, {"NDF12", {100}},
+    {"NDF20", {98}}, {"NDF13", {}},  {"NDF", {}},     {"XYZ1", {}},    {"CMD1", {}},
+};
+INSTANTIATE_TEST_SUITE_P(Buttons, BriskoPlays, ::testing::ValuesIn(kButtonCases));
+
+// Outside the virtual cockpit the knobs play the View window's slots, "ENC" as "VIW".
+const PlayCase kKnobCases[] = {
+    {"VIWX+", {101}}, {"VIWX++", {102}}, {"VIWX+-", {101}}, {"VIWX-", {103}},  {"VIWX--", {104}},
+    {"VIWY+", {105}}, {"VIWZ-", {111}},  {"VIWT--", {116}}, {"ENCT--", {116}}, {"ENCY++", {106}},
+    {"VIWXA", {}},    {"VIWX", {}},      {"VIWx+", {}},     {"VIWRST", {}},    {"VIWQ+", {}},
+};
+INSTANTIATE_TEST_SUITE_P(Knobs2D, BriskoPlays, ::testing::ValuesIn(kKnobCases));
+
+// A fast turn whose own slot is empty plays the slow slot of its direction ten times.
+TEST_F(BriskoFixture, FastTurnFallsBackToTenSlowSteps) {
+    MakeReady();
+    SetCockpitView(1);
+    EmptySlot(102);
+    EXPECT_EQ(Dispatch("VIWX++"), "");
+    EXPECT_EQ(PlayedKeys(), std::vector<int>(10, 101));
+
+    // With both slots empty nothing plays.
+    EmptySlot(101);
+    ClearLogs();
+    EXPECT_EQ(Dispatch("ENCX++"), "");
+    EXPECT_THAT(PlayedKeys(), IsEmpty());
+}
+
+// The view message reads the cockpit view once per message, one byte at 0x8320.
+TEST_F(BriskoFixture, ViewMessageReadsTheCockpitViewOnce) {
+    MakeReady();
+    SetCockpitView(1);
+    Dispatch("VIWX+");
+    const std::vector<FsuipcFakeAccess> log = FsuipcFakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_FALSE(log[0].write);
+    EXPECT_EQ(log[0].offset, kCockpitViewOffset);
+    EXPECT_EQ(log[0].size, 1u);
+}
+
+// Before a successful start-up every record, the poll included, is answered with nothing;
+// once ready the poll says "CMDEXIT" only when the simulator's window has gone.
+TEST_F(BriskoFixture, PollAndReadiness) {
+    for (int slot = 1; slot <= 120; ++slot)
+        FillSlot(slot);
+    SetCockpitView(1);
+    FakeDesktopCloseWindow(sim_);
+    for (const char* record : {"DSPALL", "CDU1", "VIWX+", "AUX1"})
+        EXPECT_EQ(Dispatch(record), "") << record;
+    EXPECT_THAT(PlayedKeys(), IsEmpty());
+    EXPECT_THAT(FsuipcFakeLog(), IsEmpty());
+
+    FakeWindowSetup sim;
+    sim.className = "FS98MAIN";
+    sim.caption = "Flight Simulator";
+    sim_ = FakeDesktopCreateWindow(sim);
+    MakeReady();
+    EXPECT_EQ(Dispatch("DSPALL"), "");
+    EXPECT_EQ(SimMainWindow, sim_);
+    FakeDesktopCloseWindow(sim_);
+    EXPECT_EQ(Dispatch("DSPALL"), "CMDEXIT");
+    EXPECT_EQ(SimMainWindow, nullptr);
+    EXPECT_THAT(PlayedKeys(), IsEmpty());
+}
+
+} // namespace
