@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <ostream>
 #include <vector>
 
@@ -75,6 +76,17 @@ TEST_F(BriskoFixture, FastTurnFallsBackToTenSlowSteps) {
     ClearLogs();
     EXPECT_EQ(Dispatch("ENCX++"), "");
     EXPECT_THAT(PlayedKeys(), IsEmpty());
+}
+
+// A record that fills all nine bytes is read as its first eight characters.
+TEST_F(BriskoFixture, UnterminatedRecordIsCutAtEightCharacters) {
+    MakeReady();
+    PanelRecord record;
+    std::memset(record.text, 'X', sizeof record.text);
+    std::memcpy(record.text, "CDUINIT", 7);
+    DispatchBriskoRecord(record);
+    EXPECT_EQ(record.text[0], '\0');
+    EXPECT_THAT(PlayedKeys(), ElementsAre(13));
 }
 
 // The view message reads the cockpit view once per message, one byte at 0x8320.

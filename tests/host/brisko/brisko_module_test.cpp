@@ -24,6 +24,7 @@ namespace {
 constexpr char kIni[] = ".\\Brsko.ini";
 constexpr char kKeyMap[] = "KSV2_Brisko_Test.dat";
 constexpr char kPanelCaption[] = "CDU Panel";
+constexpr int kPanelConfigDialog = 101;
 
 std::vector<int> PlayedKeys() {
     std::vector<int> keys;
@@ -59,19 +60,34 @@ class BriskoModule : public FsuipcModuleLibraryTest {
         panel.caption = kPanelCaption;
         panel.clientWidth = 390;
         panel.clientHeight = 280;
-        FakeDesktopCreateWindow(panel);
+        panel_ = FakeDesktopCreateWindow(panel);
     }
 
     bool Init() { return module_.init(kKeyMap, "", 0, false); }
+
+    DesktopWindow panel_ = nullptr;
 };
 
-// A full start-up: the link opened, the panel window placed; the buttons then play their
+// A full start-up: the link opened, the panel window placed and the "Panel Config" dialog
+// open; the buttons then play their
 // slots, the knobs steer the virtual cockpit, and the poll reports the simulator gone.
 TEST_F(BriskoModule, StartsAndPlays) {
     StartSimulator();
     SetUpPanelWindow();
     ASSERT_TRUE(Init());
     EXPECT_TRUE(FsuipcClient::IsOpen());
+    ASSERT_NE(UiFakeWaitForDialog(kPanelConfigDialog, 0), nullptr);
+    const FakeWindowState placed = FakeDesktopWindowState(panel_);
+    EXPECT_EQ(placed.outer.left, 100);
+    EXPECT_EQ(placed.outer.top, 50);
+    EXPECT_EQ(placed.outer.right, 500);
+    EXPECT_EQ(placed.outer.bottom, 350);
+
+    // A repeated start-up places the window again without a second link check or dialog.
+    FsuipcFakeClearLog();
+    ASSERT_TRUE(Init());
+    for (const FsuipcFakeAccess& access : FsuipcFakeLog())
+        EXPECT_NE(access.offset, 0x3304u);
 
     ClearLogs();
     EXPECT_EQ(Reply("CDUL3"), "");
@@ -89,8 +105,31 @@ TEST_F(BriskoModule, StartsAndPlays) {
     FakeDesktopCloseWindow(sim_);
     EXPECT_EQ(Reply("DSPALL"), "CMDEXIT");
 
+    char text[16] = "Proc text";
+    module_.proc(text);
+    EXPECT_STREQ(text, "Proc text");
+
     module_.close();
+    EXPECT_TRUE(UiFakeWaitForNoDialog(kPanelConfigDialog, 0));
     EXPECT_FALSE(FsuipcClient::IsOpen());
+}
+
+// The panel is placed only from the 2D cockpit: in the virtual cockpit the start-up asks for
+// it twice, in the module's caption, and fails.
+TEST_F(BriskoModule, PlacementNeedsThe2DCockpit) {
+    StartSimulator();
+    SetUpPanelWindow();
+    FsuipcFakeSetValue(0x8320, 1, 2);
+    EXPECT_FALSE(Init());
+    const auto boxes = UiFakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Set Cockpit Mode to 2D-Cockpit for panel window undocking");
+    EXPECT_EQ(boxes[1].text, "Be sure Cockpit view mode to 2D for Brisko's panel window undocking");
+    for (const auto& box : boxes)
+        EXPECT_EQ(box.caption, "Kestov/Brisko");
+    EXPECT_EQ(UiFakeWaitForDialog(kPanelConfigDialog, 0), nullptr);
+    EXPECT_EQ(Reply("CDU1"), "");
+    EXPECT_THAT(PlayedKeys(), IsEmpty());
 }
 
 // Before a successful start-up nothing is answered; a missing profile is told in the
