@@ -13,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -114,6 +116,34 @@ TEST_F(Cdu2Module, StartsPlaysAndCloses) {
     EXPECT_EQ(Reply("DSPALL"), "CMDEXIT");
     module_.close();
     EXPECT_TRUE(UiFakeWaitForNoDialog(kPanelConfigDialog));
+}
+
+// The key map's window and the placed window are one: a mouse step of a key lands in the
+// placed window, scaled from the recorded client size to the size the placement gave it.
+TEST_F(Cdu2Module, MouseStepsLandInThePlacedWindow) {
+    KeyMapImage image(KeyMapUnit::Cdu2);
+    PanelWindowBlock block{};
+    std::snprintf(block.caption, sizeof block.caption, "%s", kPanelCaption);
+    block.width = 200;
+    block.height = 300;
+    block.style = kPanelStyleFloating;
+    image.SetBlock(0, block);
+    image.SetStep(0, 0, KeyMapMouseStep(MouseLeftClick, 100, 150)); // LSK_L1
+    ASSERT_TRUE(WriteKeyMapFile(kKeyMapFile, image));
+    FakeDesktopSetScreenSize(65536, 65536); // absolute input coordinates are screen points
+    StartSimulatorWithPanel();
+    ASSERT_TRUE(Init());
+
+    FakeDesktopClearLog();
+    EXPECT_EQ(Reply("LSKL1"), "");
+    std::vector<std::pair<int, int>> clicks;
+    for (const FakeDesktopEvent& event : FakeDesktopEvents(kFakeInput))
+        if (event.input.kind == DesktopInputKind::Mouse)
+            clicks.emplace_back(event.input.dx, event.input.dy);
+    ASSERT_FALSE(clicks.empty());
+    // Placed at (40, -20), 300 x 400: the recorded (100, 150) becomes (150, 200) inside it.
+    for (const auto& click : clicks)
+        EXPECT_EQ(click, std::make_pair(190, 180));
 }
 
 // Each start-up failure: its message (caption "Kestov/CDU-II", no owner), a false result
