@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -76,6 +78,45 @@ TEST_F(BriskoFixture, FastTurnFallsBackToTenSlowSteps) {
     ClearLogs();
     EXPECT_EQ(Dispatch("ENCX++"), "");
     EXPECT_THAT(PlayedKeys(), IsEmpty());
+}
+
+// A mouse step is played in the window of its slot's range; the MFD slots come before the
+// ND slots while the ND block comes before the MFD block.
+TEST_F(BriskoFixture, SlotsUseTheirPanelWindows) {
+    MakeReady();
+    SimMainWindow = nullptr;                // floating panels found as top-level windows
+    FakeDesktopSetScreenSize(65536, 65536); // absolute coordinates read as screen points
+    const char* captions[kBriskoBlockCount] = {"CDU", "AUX", "ND", "MFD", "View"};
+    for (int block = 0; block < kBriskoBlockCount; ++block) {
+        FakeWindowSetup panel;
+        panel.className = "FS98FLOAT";
+        panel.caption = captions[block];
+        panel.clientX = 1000 * (block + 1);
+        panel.clientWidth = 100;
+        panel.clientHeight = 100;
+        FakeDesktopCreateWindow(panel);
+        PanelWindowBlock b{};
+        std::snprintf(b.caption, sizeof b.caption, "%s", captions[block]);
+        b.width = 100;
+        b.height = 100;
+        BriskoKeyMap.SetBlock(block, b);
+    }
+    const struct {
+        int slot;
+        const char* click;
+    } cases[] = {{1, "mouse 1010,10"},  {70, "mouse 1010,10"},  {71, "mouse 2010,10"},
+                 {78, "mouse 2010,10"}, {79, "mouse 4010,10"},  {88, "mouse 4010,10"},
+                 {89, "mouse 3010,10"}, {100, "mouse 3010,10"}, {101, "mouse 5010,10"},
+                 {120, "mouse 5010,10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        BriskoKeyMap.SetStep(c.slot, 0, KeyMapMouseStep(MouseLeftClick, 10, 10));
+        FakeDesktopClearLog();
+        EXPECT_TRUE(PlayKeyMapSlot(kBriskoPlayer, c.slot));
+        const auto input = FakeDesktopLog(kFakeInput);
+        ASSERT_FALSE(input.empty());
+        EXPECT_EQ(input[0].substr(0, std::string(c.click).size()), c.click) << input[0];
+    }
 }
 
 // A record that fills all nine bytes is read as its first eight characters.
