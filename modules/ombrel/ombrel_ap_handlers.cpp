@@ -13,6 +13,7 @@
 #include "ombrel_ap_handlers.h"
 
 #include "ombrel_actions.h"
+#include "ombrel_knob_steps.h"
 #include "ombrel_state.h"
 #include "reply_text.h"
 #include "sim_link.h"
@@ -51,56 +52,7 @@ constexpr std::uint16_t kHeadingOffByOneSimVersion = 7;
 constexpr double kFeetPerMetre = 3.28084;
 constexpr int kDegreesPerTurn = 360;
 
-// A knob step: the sign for one step, the doubled sign for a fast one.
-enum class KnobStep { None, Down, FastDown, Up, FastUp };
-
-// The step at at[0] (at[1] must be readable: the tail's zero fill): "-" or "+" is one step,
-// "--" or "++" a fast one; any other first character is no step.
-KnobStep ReadKnobStep(const char* at) {
-    if (at[0] == '-')
-        return at[1] == '-' ? KnobStep::FastDown : KnobStep::Down;
-    if (at[0] == '+')
-        return at[1] == '+' ? KnobStep::FastUp : KnobStep::Up;
-    return KnobStep::None;
-}
-
-bool IsFast(KnobStep step) {
-    return step == KnobStep::FastDown || step == KnobStep::FastUp;
-}
-
-bool IsDown(KnobStep step) {
-    return step == KnobStep::Down || step == KnobStep::FastDown;
-}
-
-// A knob's step slots.
-struct KnobSlots {
-    int down;
-    int fastDown;
-    int up;
-    int fastUp;
-};
-constexpr KnobSlots kCourseSlots{20, 74, 19, 73};
-constexpr KnobSlots kSpeedSlots{23, 76, 22, 75};
-constexpr KnobSlots kHeadingSlots{29, 78, 28, 77};
-constexpr KnobSlots kAltitudeSlots{34, 80, 33, 79};
-
-// Plays step's slot; a fast step with an empty fast slot plays the single-step slot ten
-// times instead. True when something was played; false for no step.
-bool PlayKnobStep(KnobStep step, const KnobSlots& slots) {
-    switch (step) {
-    case KnobStep::Down:
-        return PlayKeyMapSlot(slots.down);
-    case KnobStep::FastDown:
-        return PlayKeyMapSlot(slots.fastDown) || PlayKeyMapSlotRepeat(slots.down);
-    case KnobStep::Up:
-        return PlayKeyMapSlot(slots.up);
-    case KnobStep::FastUp:
-        return PlayKeyMapSlot(slots.fastUp) || PlayKeyMapSlotRepeat(slots.up);
-    case KnobStep::None:
-        break;
-    }
-    return false;
-}
+using namespace ombrel_knob;
 
 // The low 16 bits of value: what a 2-byte write of it holds.
 std::uint16_t Low16(std::int64_t value) {

@@ -7,57 +7,13 @@
 #include "ombrel_keycmd_slot_handlers.h"
 
 #include "ombrel_actions.h"
+#include "ombrel_knob_steps.h"
 #include "ombrel_state.h"
 #include "reply_text.h"
 
 namespace {
 
-// A knob step: the sign for one step, the doubled sign for a fast one.
-enum class KnobStep { None, Down, FastDown, Up, FastUp };
-
-// The step at at[0] (at[1] must be readable: the tail's zero fill).
-KnobStep ReadKnobStep(const char* at) {
-    if (at[0] == '-')
-        return at[1] == '-' ? KnobStep::FastDown : KnobStep::Down;
-    if (at[0] == '+')
-        return at[1] == '+' ? KnobStep::FastUp : KnobStep::Up;
-    return KnobStep::None;
-}
-
-// A knob's step slots.
-struct KnobSlots {
-    int down;
-    int fastDown;
-    int up;
-    int fastUp;
-};
-constexpr KnobSlots kCourseSlots{20, 74, 19, 73};
-constexpr KnobSlots kSpeedSlots{23, 76, 22, 75};
-constexpr KnobSlots kHeadingSlots{29, 78, 28, 77};
-constexpr KnobSlots kAltitudeSlots{34, 80, 33, 79};
-
-// Plays step's slot; a fast step with an empty fast slot plays the single-step slot ten
-// times instead.
-void PlayKnobStep(KnobStep step, const KnobSlots& slots) {
-    switch (step) {
-    case KnobStep::Down:
-        PlayKeyMapSlot(slots.down);
-        break;
-    case KnobStep::FastDown:
-        if (!PlayKeyMapSlot(slots.fastDown))
-            PlayKeyMapSlotRepeat(slots.down);
-        break;
-    case KnobStep::Up:
-        PlayKeyMapSlot(slots.up);
-        break;
-    case KnobStep::FastUp:
-        if (!PlayKeyMapSlot(slots.fastUp))
-            PlayKeyMapSlotRepeat(slots.up);
-        break;
-    case KnobStep::None:
-        break;
-    }
-}
+using namespace ombrel_knob;
 
 // The knob's slots for "SEL+" and "SEL-" of a value window.
 struct SelectSlots {
