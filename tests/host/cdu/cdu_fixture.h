@@ -8,6 +8,8 @@
 // (FakeDesktopLog).
 #pragma once
 
+#include "in_memory_simulator.h"
+
 #include "cdu_fpcmd.h"
 #include "cdu_state.h"
 
@@ -23,20 +25,9 @@
 class CduFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
-        FakeDesktopSetScreenSize(65536, 65536); // absolute coordinates read as screen points
-        FakeWindowSetup main;
-        main.className = "FS98MAIN";
-        main.caption = "Flight Simulator";
-        main.clientWidth = 1024;
-        main.clientHeight = 768;
-        SimMainWindow = FakeDesktopCreateWindow(main);
-        FakeDesktopSetForeground(SimMainWindow);
-        ASSERT_TRUE(FsuipcClient::Open(nullptr));
-        SimLinkOpen = true;
-        SimRequest = FsuipcRequest{};
+        StartInMemorySimulator();
+        if (HasFatalFailure())
+            return;
 
         CduKeyMap = KeyMapImage(KeyMapUnit::Cdu);
         RadioKeyMap = KeyMapImage(KeyMapUnit::Cdu);

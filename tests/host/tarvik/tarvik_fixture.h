@@ -8,6 +8,8 @@
 // (FakeDesktopLog).
 #pragma once
 
+#include "in_memory_simulator.h"
+
 #include "tarvik_display.h"
 #include "tarvik_fpcmd.h"
 #include "tarvik_state.h"
@@ -24,22 +26,11 @@
 class TarvikFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        FakeDesktopReset();
-        FsuipcFakeReset();
-        UiFakeReset();
-        FakeDesktopSetScreenSize(65536, 65536); // absolute coordinates read as screen points
-        FakeWindowSetup main;
-        main.className = "FS98MAIN";
-        main.caption = "Flight Simulator";
-        main.clientWidth = 1024;
-        main.clientHeight = 768;
-        SimMainWindow = FakeDesktopCreateWindow(main);
-        FakeDesktopSetForeground(SimMainWindow);
+        StartInMemorySimulator();
+        if (HasFatalFailure())
+            return;
         FsuipcFakeSetValue(0x3308, 2, 8);
-        ASSERT_TRUE(FsuipcClient::Open(nullptr));
-        SimLinkOpen = true;
         SimVersion = 8;
-        SimRequest = FsuipcRequest{};
 
         TarvikKeyMap = KeyMapImage(KeyMapUnit::Tarvik);
         for (DesktopWindow& window : PanelWindowHandles)
