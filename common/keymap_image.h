@@ -244,7 +244,11 @@ class KeyMapImage {
     bool StepInRange(int slot, int step) const {
         return slot >= 0 && slot < SlotCount() && step >= 0 && step < kKeyMapStepsPerSlot;
     }
-    bool BlockInRange(int block) const { return block >= 0 && block < BlockCount(); }
+    // The array bound as well as the unit's count, so that the compiler sees every access
+    // of blocks[] in bounds.
+    bool BlockInRange(int block) const {
+        return block >= 0 && block < kKeyMapMaxBlocks && block < BlockCount();
+    }
     static std::uint32_t StepOffset(int slot, int step) {
         return kKeyMapSlotSize * static_cast<std::uint32_t>(slot) +
                kKeyMapStepSize * static_cast<std::uint32_t>(step);

@@ -18,7 +18,6 @@ int DefaultAnswer(UiButtons buttons) {
     return buttons == UiButtons::YesNo ? kIdYes : kIdOk;
 }
 
-
 // A filter in the system's form ("a\0b\0\0") as "a|b".
 std::string JoinFilter(const char* filter) {
     std::string joined;

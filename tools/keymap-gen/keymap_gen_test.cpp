@@ -1,6 +1,7 @@
 // keymap-gen: the command line read into a key-map image, its mistakes refused, and the
 // program's file read back as a module reads it.
 #include "keymap_gen.h"
+#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -136,9 +136,9 @@ TEST(KeyMapGenArgs, MistakesAreRefusedWithAMessage) {
 // The program writes exactly the unit's size, and a module's read of the file gives back
 // what the command line described.
 TEST(KeyMapGenProgram, WritesTheUnitsSizeAndReportsMistakes) {
-    char folder[] = "/tmp/keymap-gen-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/KSV2_Tarvk_Test.dat";
+    ScratchDir folder("keymap-gen-test", ScratchDir::kStay);
+    ASSERT_FALSE(folder.Path().empty()) << "cannot make a scratch folder";
+    const std::string path = folder.Path("KSV2_Tarvk_Test.dat");
     const std::string run = std::string(KEYMAP_GEN) + " '" + path +
                             "' window AP/C 'Sim Panel' 640 480 docked default-panel AP/C"
                             " slot 7 key:0x41:0x1E >/dev/null";
@@ -156,8 +156,6 @@ TEST(KeyMapGenProgram, WritesTheUnitsSizeAndReportsMistakes) {
     const std::string wrong =
         std::string(KEYMAP_GEN) + " '" + path + "' slot 99 key:1:1 2>/dev/null";
     EXPECT_NE(std::system(wrong.c_str()), 0);
-    std::remove(path.c_str());
-    ::rmdir(folder);
 }
 
 } // namespace

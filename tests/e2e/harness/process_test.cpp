@@ -6,7 +6,7 @@
 namespace e2e {
 
 void ProcessTest::SetUp() {
-    scratch_ = std::make_unique<ScratchDir>();
+    scratch_ = std::make_unique<ScratchDir>("ksv2-e2e", ScratchDir::kStay);
     ASSERT_FALSE(scratch_->Path().empty()) << "cannot make a scratch folder";
 }
 

@@ -1,22 +1,22 @@
-// The Wine prefix of an end-to-end test program: made or reused, its wineserver, COM links.
+// The Wine prefix of an end-to-end test program: a copy of its own, its wineserver, COM links.
 #include "wine_prefix.h"
 
 #include "waits.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
+
+#ifndef KSV2_WINE_PREFIX_TOOL
+#define KSV2_WINE_PREFIX_TOOL "cmake/wine-prefix"
+#endif
 
 namespace e2e {
 
 namespace {
 
-// Runs a Wine tool in the prefix and waits for it; true when it ended with code 0.
+// Runs a tool and waits for it, its output in log and log.err; true when it ended with
+// code 0.
 bool RunTool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
              const std::string& log, int timeoutMs) {
     ProcessLaunch launch;
@@ -58,60 +58,31 @@ std::map<std::string, std::string> WinePrefix::Environment() const {
     return env;
 }
 
-bool WinePrefix::Create(const std::string& logDir, std::string* error) {
-    // The lock file cmake/wine-run uses too: only one program makes a given prefix.
-    int lock = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
-        *error = "cannot lock " + path_ + ".lock: " + std::strerror(errno);
-        if (lock >= 0)
-            ::close(lock);
-        return false;
-    }
-    bool ok = PrefixReady(path_);
-    if (!ok) {
-        RunTool({"wineboot", "-i"}, Environment(), logDir + "/wineboot-init.log", kSlowTimeoutMs);
-        RunTool({"wineserver", "-w"}, Environment(), logDir + "/wineserver-wait.log",
-                kSlowTimeoutMs);
-        ok = PrefixReady(path_);
-        if (!ok)
-            *error = "wineboot -i did not make " + path_ + " (see " + logDir + ")";
-    }
-    ::close(lock);
-    return ok;
-}
-
 bool WinePrefix::Open(const std::string& logDir, std::string* error) {
-    const char* shared = std::getenv("KSV2_WINEPREFIX");
-    if (shared && *shared) {
-        path_ = shared;
-        scratch_ = false;
-    } else {
-        std::string pattern = "/tmp/ksv2-e2e-wine-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (::mkdtemp(buffer.data()) == nullptr) {
-            *error = "cannot make a scratch prefix folder";
-            return false;
-        }
-        path_ = buffer.data();
-        scratch_ = true;
-    }
-    if (!Create(logDir, error))
+    // cmake/wine-prefix copies the template prefix (made once, about 10 s) and prints
+    // the copy's path.
+    const std::string made = logDir + "/wine-prefix.log";
+    if (!RunTool({KSV2_WINE_PREFIX_TOOL, "new"}, {}, made, kSlowTimeoutMs)) {
+        *error = "cmake/wine-prefix could not make a prefix (see " + made + ".err)";
         return false;
+    }
+    std::string printed = ReadWholeFile(made);
+    while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r'))
+        printed.pop_back();
+    if (printed.empty() || !PrefixReady(printed)) {
+        *error = "cmake/wine-prefix printed no prefix (see " + made + ")";
+        return false;
+    }
+    path_ = printed;
+    logDir_ = logDir;
 
-    usersLock_ = ::open((path_ + ".users").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (usersLock_ >= 0)
-        ::flock(usersLock_, LOCK_SH);
-
-    // A server that outlives each program keeps the prefix warm between programs and
-    // keeps its own output (and that of Wine's services, started by wineboot) out of the
-    // programs' logs. It ends by itself 30 s after the last program, should nobody end it.
-    // When another test program's server already runs, this one ends at once and that
-    // one is used.
+    // A server that outlives each program keeps the prefix warm between the tests of this
+    // program and keeps its own output (and that of Wine's services, started by wineboot)
+    // out of the programs' logs. It ends by itself 30 s after the last program, should
+    // nobody end it.
     ProcessLaunch launch;
     launch.argv = {"wineserver", "-f", "-p30"};
     launch.env = Environment();
-    launch.endWithTest = false; // it may serve other test programs after this one
     launch.stdoutPath = logDir + "/wineserver.log";
     launch.stderrPath = logDir + "/wineserver.log.err";
     if (!server_.Start(launch, error))
@@ -128,25 +99,13 @@ void WinePrefix::Shutdown() {
         UnmapComPort(n);
     if (path_.empty())
         return;
-    // Only the prefix's last user ends its wineserver (and with it every Windows program
-    // still running there).
-    bool lastUser = usersLock_ < 0 || ::flock(usersLock_, LOCK_EX | LOCK_NB) == 0;
-    if (lastUser) {
-        RunTool({"wineserver", "-k"}, Environment(), "/dev/null", kEventTimeoutMs);
-        if (!server_.WaitForExit(kEventTimeoutMs))
-            server_.Kill();
-    } else {
-        server_.Release(); // still serving another test program; it ends after them
-    }
-    if (usersLock_ >= 0)
-        ::close(usersLock_);
-    usersLock_ = -1;
-    if (scratch_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-        std::filesystem::remove(path_ + ".lock", ignored);
-        std::filesystem::remove(path_ + ".users", ignored);
-    }
+    // Ends every Windows program still running in the prefix, then its server, and
+    // removes the prefix.
+    RunTool({"wineserver", "-k"}, Environment(), logDir_ + "/wineserver-end.log", kEventTimeoutMs);
+    if (!server_.WaitForExit(kEventTimeoutMs))
+        server_.Kill();
+    RunTool({KSV2_WINE_PREFIX_TOOL, "drop", path_}, {}, logDir_ + "/wine-prefix-drop.log",
+            kEventTimeoutMs);
     path_.clear();
 }
 
@@ -164,8 +123,7 @@ bool WinePrefix::MapComPort(int n, const std::string& devicePath) {
 }
 
 int WinePrefix::MapFreeComPort(const std::string& devicePath) {
-    // symlink() fails on an existing name, so two programs sharing the prefix never get
-    // the same port.
+    // symlink() fails on an existing name, so a port is never given out twice.
     for (int n = 10; n <= 98; ++n) {
         if (::symlink(devicePath.c_str(), LinkPath(n).c_str()) == 0) {
             mapped_.insert(n);

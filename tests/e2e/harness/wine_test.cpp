@@ -54,7 +54,7 @@ WineSession& WineSession::Get() {
 bool WineSession::Ensure(std::string* error) {
     if (!tried_) {
         tried_ = true;
-        logs_ = std::make_unique<ScratchDir>("ksv2-e2e-wine-logs");
+        logs_ = std::make_unique<ScratchDir>("ksv2-e2e-wine-logs", ScratchDir::kStay);
         ready_ = !logs_->Path().empty();
         if (!ready_)
             error_ = "cannot make a folder for the Wine logs";

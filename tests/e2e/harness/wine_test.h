@@ -21,7 +21,7 @@
 
 #include "process_test.h"
 #include "scratch_dir.h"
-#include "waits.h"
+#include "panel_waits.h"
 #include "wine_prefix.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 // The link-echo session: handshake, echoes, goodbye.
 #include "echo_session.h"
 
-#include "waits.h"
+#include "panel_waits.h"
 
 #include <gtest/gtest.h>
 

@@ -46,7 +46,7 @@ void EnsureDisplay() {
     const char* name = std::getenv("DISPLAY");
     if ((name != nullptr && *name != '\0') || display || Win32BinDir().empty())
         return;
-    logs = std::make_unique<ScratchDir>("ksv2-standin-xvfb");
+    logs = std::make_unique<ScratchDir>("ksv2-standin-xvfb", ScratchDir::kStay);
     display = std::make_unique<VirtualDisplay>();
     const char* from = std::getenv("KSV2_E2E_DISPLAY_FROM");
     const int first = from != nullptr && std::atoi(from) > 0 ? std::atoi(from) : 71;

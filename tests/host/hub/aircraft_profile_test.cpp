@@ -1,34 +1,25 @@
 // Reading aircraft profiles: the buffer limits, flags and integer values of the keys.
 #include "aircraft_profile.h"
+#include "scratch_dir.h"
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 class ProfileFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char dir[] = "/tmp/ksv2-profile-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        path = std::string(dir) + "/Tarvk.ini";
-    }
-    void TearDown() override {
-        std::remove(path.c_str());
-        rmdir(path.substr(0, path.rfind('/')).c_str());
-    }
+    void SetUp() override { ASSERT_FALSE(dir.Path().empty()) << "cannot make a scratch folder"; }
     AircraftProfile Read(const std::string& section) {
-        std::ofstream(path) << "[Aircraft1]\n" << section;
+        dir.WriteFile("Tarvk.ini", "[Aircraft1]\n" + section);
         AircraftProfile profile;
         std::memset(&profile, 'Z', sizeof profile); // reading replaces whatever was there
         ReadAircraftProfileKeys(1, path.c_str(), profile);
         return profile;
     }
-    std::string path;
+    ScratchDir dir{"ksv2-profile", ScratchDir::kStay};
+    std::string path = dir.Path("Tarvk.ini");
 };
 
 TEST_F(ProfileFile, EveryKeyIsCutToItsBuffer) {

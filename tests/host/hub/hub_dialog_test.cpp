@@ -38,7 +38,7 @@ TEST_F(TestDisplay, RxMonitorShowsTheRecordAndItsRepeatCount) {
     ASSERT_TRUE(UiFakeClick(dialog_, IDC_TEST));
     panel->Send("NAV1ON");
     panel->Send("NAV1ON");
-    ASSERT_TRUE(Eventually([&] { return Read().Text(IDC_RX_COUNT) == "1"; }));
+    ASSERT_TRUE(WaitUntil([&] { return Read().Text(IDC_RX_COUNT) == "1"; }));
     UiFakeSnapshot s = Read();
     EXPECT_EQ(s.Text(IDC_RX_HEAD), "NAV");
     EXPECT_EQ(s.Text(IDC_RX_TAIL), "1ON");

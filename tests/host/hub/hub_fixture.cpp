@@ -6,11 +6,6 @@
 #include "resource.h"
 #include "serial_fake.h"
 
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
 namespace {
 void DeclareMainDialog() {
     UiFakeSetTemplate(IDD_MAIN, Kestov2MainTemplate());
@@ -33,13 +28,8 @@ std::string ScriptedModuleProfile(const std::string& extraLines) {
 }
 
 void HubBench::SetUp() {
-    char cwd[1024];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldCwd_ = cwd;
-    char dir[] = "/tmp/ksv2-hub-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    ASSERT_EQ(chdir(dir), 0);
+    dir_ = std::make_unique<ScratchDir>("ksv2-hub");
+    ASSERT_FALSE(dir_->Path().empty()) << "cannot make a scratch folder";
     UiFakeReset();
     DeclareMainDialog();
     ScriptModule("t");
@@ -53,20 +43,15 @@ void HubBench::TearDown() {
     }
     panels_.clear();
     SerialClearPortMap();
-    chdir(oldCwd_.c_str());
-    std::string cleanup = "rm -rf '" + dir_ + "'";
-    (void)std::system(cleanup.c_str());
+    dir_.reset();
 }
 
 void HubBench::WriteFile(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
+    dir_->WriteFile(name, text);
 }
 
 std::string HubBench::ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return dir_->ReadFile(name);
 }
 
 PanelEmulator& HubBench::AddPanel(int port, const std::string& type, const std::string& version) {
@@ -92,20 +77,15 @@ void HubBench::StartHub() {
         hubEnded_ = true;
     });
     // A start-up that ends the hub (a module that cannot be loaded) never runs the loop.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!dialog_ && !hubEnded_ && std::chrono::steady_clock::now() < deadline)
+    WaitUntil([&] {
         dialog_ = UiFakeWaitForDialog(IDD_MAIN, 20);
+        return dialog_ != nullptr || hubEnded_;
+    });
     ASSERT_TRUE(dialog_ != nullptr || hubEnded_);
 }
 
 bool HubBench::WaitForHubEnd(int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!hubEnded_) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitUntil([&] { return hubEnded_.load(); }, timeoutMs);
 }
 
 void HubBench::ScriptModule(const char* initScript) {
@@ -119,13 +99,7 @@ std::string HubBench::ModuleState() {
 }
 
 bool HubBench::WaitForModuleState(const std::string& text, int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (ModuleState().find(text) == std::string::npos) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitUntil([&] { return ModuleState().find(text) != std::string::npos; }, timeoutMs);
 }
 
 std::vector<std::string> HubBench::FramesOf(PanelEmulator& panel) {

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "kestov2_dlg.h"
-#include "eventually.h"
 #include "panel_emulator.h"
+#include "scratch_dir.h"
 #include "ui_fake.h"
+#include "waits.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,7 +45,7 @@ class HubBench : public ::testing::Test {
     CKestov2Dlg* hub_ = nullptr;
 
   private:
-    std::string oldCwd_, dir_;
+    std::unique_ptr<ScratchDir> dir_; // the working directory while the test runs
     std::vector<std::unique_ptr<PanelEmulator>> panels_;
     std::thread hubThread_;
     std::atomic<bool> hubEnded_{false};

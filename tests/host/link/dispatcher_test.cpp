@@ -1,4 +1,5 @@
 // The dispatcher and the poll thread, run alone on a link context without a port.
+#include "clock_fake.h"
 #include "link_fixture.h"
 #include "link_threads.h"
 
@@ -17,6 +18,7 @@ class LoneThreads : public ::testing::Test {
         link.pollInterval = -1;
     }
     void TearDown() override {
+        ClockSetPauseHook(nullptr);
         link.stopLinks = true;
         for (std::thread& t : running)
             if (t.joinable())
@@ -52,7 +54,7 @@ TEST_F(LoneThreads, RepeatCountAndTheRxMonitor) {
     Start(DispatcherThread);
     for (const char* text : {"HDGUP", "HDGUP", "DSPALL", "HDGUP", "CMDXYZ", "HDGUP"})
         PushRx(text);
-    ASSERT_TRUE(Eventually([] { return test_module::Seen().size() == 6; }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return test_module::Seen().size() == 6; }, 5000));
     // The poll passes through the comparison (resetting the count) but is not shown
     // without ShowDspTraffic; a "CMD" answer is neither counted nor shown.
     EXPECT_EQ(observer.Rx(),
@@ -82,7 +84,7 @@ TEST_F(LoneThreads, NoModuleNoCallAndEmptyReplyNoRecord) {
     link.moduleLoaded = false;
     Start(DispatcherThread);
     PushRx("GEAUP");
-    ASSERT_TRUE(Eventually(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             PanelRecord r;
             return !RxQueueOp(link, QueuePop, &r);
@@ -100,7 +102,7 @@ TEST_F(LoneThreads, ReplyIsCutToEightCharacters) {
     test_module::Reset([](PanelRecord* r) { std::memcpy(r->text, "ABCDEFGHI", 9); });
     Start(DispatcherThread);
     PushRx("GEAUP");
-    ASSERT_TRUE(Eventually([&] { return PopTx() == "ABCDEFGH"; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return PopTx() == "ABCDEFGH"; }, 5000));
 }
 
 TEST_F(LoneThreads, ExitReplyIsQueuedAndAsksTheDialogToClose) {
@@ -108,7 +110,7 @@ TEST_F(LoneThreads, ExitReplyIsQueuedAndAsksTheDialogToClose) {
     Start(DispatcherThread);
     PushRx("DSPALL");
     ASSERT_TRUE(observer.WaitFor([&] { return observer.CloseRequests() == 1; }, 5000));
-    ASSERT_TRUE(Eventually([&] { return PopTx() == "CMDEXIT"; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return PopTx() == "CMDEXIT"; }, 5000));
 }
 
 TEST_F(LoneThreads, FullSendQueueHoldsTheDispatcherUntilAStop) {
@@ -148,7 +150,7 @@ TEST_F(LoneThreads, NegativeIntervalQueuesOnePollAndEndsThePollThread) {
 TEST_F(LoneThreads, PollIntervalZeroAndPositive) {
     link.pollInterval = 0;
     Start(PollThread);
-    ASSERT_TRUE(Eventually(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             PanelRecord r;
             RecordSet(r, "X");
@@ -160,22 +162,31 @@ TEST_F(LoneThreads, PollIntervalZeroAndPositive) {
     EXPECT_GT(CountPolls(link), 500) << "the queue filled with polls, not with the probes";
 }
 
+// The poll thread runs on the test's own thread against the recorded clock: each pause
+// moves the clock on instead of waiting, and the script below acts at given times.
 TEST_F(LoneThreads, PositiveIntervalPollsAtItsRateAndAStopCutsTheWait) {
     link.pollInterval = 100;
-    Start(PollThread);
-    std::this_thread::sleep_for(std::chrono::milliseconds(550));
-    link.moduleLoaded = false; // no more polls from here
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    int polls = CountPolls(link);
-    EXPECT_GE(polls, 3);
-    EXPECT_LE(polls, 7);
-
-    link.pollInterval = 60000;
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    auto before = std::chrono::steady_clock::now();
-    link.stopLinks = true;
-    running[0].join();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    std::uint32_t now = 0;
+    std::uint32_t stoppedAt = 0;
+    int pollsBy670 = -1;
+    ClockSetPauseHook([&](std::uint32_t ms) {
+        now += ms;
+        if (now >= 550)
+            link.moduleLoaded = false; // no more polls from here
+        if (now >= 670 && pollsBy670 < 0) {
+            pollsBy670 = CountPolls(link);
+            link.pollInterval = 60000;
+        }
+        if (now >= 820 && stoppedAt == 0) {
+            stoppedAt = now;
+            link.stopLinks = true;
+        }
+    });
+    PollThread(&link); // returns at the stop
+    EXPECT_EQ(pollsBy670, 6) << "at 0, 100, 200, 300, 400 and 500 ms";
+    EXPECT_EQ(CountPolls(link), 0);
+    ASSERT_NE(stoppedAt, 0u);
+    EXPECT_LE(now - stoppedAt, kLinkStepMs) << "the 60 s wait ended within a step of the stop";
 }
 
 } // namespace

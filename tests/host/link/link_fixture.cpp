@@ -1,5 +1,7 @@
-// The test module, the recording observer and Eventually.
+// The test module and the recording observer.
 #include "link_fixture.h"
+
+#include "clock_fake.h"
 
 #include <cstring>
 #include <thread>
@@ -90,5 +92,59 @@ int RecordingObserver::CloseRequests() {
 }
 
 bool RecordingObserver::WaitFor(std::function<bool()> pred, int timeoutMs) {
-    return Eventually(pred, timeoutMs);
+    return WaitUntil(pred, timeoutMs);
+}
+
+struct StepGate::State {
+    std::thread::id gated;
+    std::mutex lock;
+    std::condition_variable changed;
+    long parked = 0; // times the thread has come to the gate
+    int passes = 0;  // pauses it may still pass
+    bool open = false;
+
+    void Pause(std::uint32_t ms) {
+        if (std::this_thread::get_id() != gated) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            return;
+        }
+        std::unique_lock<std::mutex> guard(lock);
+        ++parked;
+        changed.notify_all();
+        changed.wait(guard, [&] { return open || passes > 0; });
+        if (passes > 0)
+            --passes;
+    }
+};
+
+StepGate::StepGate(std::thread::id gated) : state_(std::make_shared<State>()) {
+    state_->gated = gated;
+    std::shared_ptr<State> state = state_;
+    ClockSetPauseHook([state](std::uint32_t ms) { state->Pause(ms); });
+}
+
+StepGate::~StepGate() {
+    Open();
+    ClockSetPauseHook(nullptr);
+}
+
+bool StepGate::WaitUntilParked(int timeoutMs) {
+    std::unique_lock<std::mutex> guard(state_->lock);
+    return state_->changed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return state_->parked > 0; });
+}
+
+bool StepGate::Step(int timeoutMs) {
+    std::unique_lock<std::mutex> guard(state_->lock);
+    const long before = state_->parked;
+    ++state_->passes;
+    state_->changed.notify_all();
+    return state_->changed.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return state_->parked > before; });
+}
+
+void StepGate::Open() {
+    std::lock_guard<std::mutex> guard(state_->lock);
+    state_->open = true;
+    state_->changed.notify_all();
 }

@@ -6,8 +6,11 @@
 #include "panel_emulator.h"
 #include "serial_fake.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +19,7 @@ class PtyLink : public ::testing::Test {
     void SetUp() override {
         test_module::Reset();
         ASSERT_TRUE(panel.Start());
+        BeforeConnect();
         SerialMapPort("COM7", panel.DevicePath().c_str());
         link.observer = &observer;
         link.pollInterval = -1;
@@ -29,19 +33,53 @@ class PtyLink : public ::testing::Test {
         panel.Stop();
         SerialClearPortMap();
     }
+    // Runs once the line exists, before the hub opens it.
+    virtual void BeforeConnect() {}
 
     PanelEmulator panel;
     LinkContext link{kHubRxSlots, kHubTxSlots};
     RecordingObserver observer;
 };
 
-TEST_F(PtyLink, FrameInThreePiecesGivesOneRecord) {
-    panel.SendRaw("GEA", 3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    panel.SendRaw("UP\0", 3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+// The reader thread's steps taken one at a time (StepGate), with a second descriptor of the
+// hub's end of the line that shows how many bytes wait there unread. It is opened before
+// the hub opens the line for itself alone, and only looked at, never read.
+class PtyReaderSteps : public PtyLink {
+  protected:
+    void BeforeConnect() override {
+        line_ = ::open(panel.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(line_, 0);
+    }
+    void TearDown() override {
+        PtyLink::TearDown();
+        if (line_ >= 0)
+            ::close(line_);
+    }
+    // The bytes waiting unread at the hub's end.
+    int Unread() const {
+        int count = -1;
+        return ::ioctl(line_, FIONREAD, &count) == 0 ? count : -1;
+    }
+    // Sends a piece of a frame and lets the reader take one step once it has arrived:
+    // the reader reads exactly this piece, however slow the machine.
+    void SendPieceAndStep(StepGate& reader, const char* bytes, int count) {
+        panel.SendRaw(bytes, static_cast<std::size_t>(count));
+        ASSERT_TRUE(WaitUntil([&] { return Unread() == count; })) << "unread: " << Unread();
+        ASSERT_TRUE(reader.Step());
+        ASSERT_EQ(Unread(), 0) << "the reader took the piece";
+    }
+
+    int line_ = -1;
+};
+
+TEST_F(PtyReaderSteps, FrameInThreePiecesGivesOneRecord) {
+    StepGate reader(link.threads[0].get_id()); // the reader is the first link thread
+    ASSERT_TRUE(reader.WaitUntilParked());
+    SendPieceAndStep(reader, "GEA", 3);
+    SendPieceAndStep(reader, "UP\0", 3);
     EXPECT_TRUE(test_module::Seen().empty());
     panel.SendRaw("\0\0", 2);
+    reader.Open();
     ASSERT_TRUE(test_module::WaitForSeen("GEAUP", 5000));
     EXPECT_EQ(test_module::Seen(), std::vector<std::string>{"GEAUP"});
 }

@@ -1,7 +1,8 @@
 // The MCP displays of KSV2_MCP_KeyCmd_FSUIPC (the aircraft's own state) and
 // KSV2_MCP_PMDG_744_FSUIPC (the PMDG add-on's autopilot windows), each through the display
 // poll of a program that links that deliverable's variant table (KSV2_OMBREL_VARIANT_UNDER_TEST
-// names its display); the other deliverable's tests skip themselves.
+// names its display). Each program compiles the variant table's test and the cases of its
+// own deliverable only (KSV2_OMBREL_KEYCMD_CASES or KSV2_OMBREL_PMDG_CASES).
 #include "ombrel_fixture.h"
 #include "ombrel_keycmd_display.h"
 #include "ombrel_pmdg_display.h"
@@ -48,10 +49,9 @@ std::uint64_t WholeAngle16(int degrees) {
 
 class OmbrelVariantTest : public OmbrelFixture {
   protected:
-    // Skips the test unless this program links the variant whose display is display.
+    // Checks that this program links the variant whose display is display.
     void RequireDisplay(void (*display)(PanelRecord&)) {
-        if (kOmbrelVariant.buildMcpDisplay != display)
-            GTEST_SKIP() << "another deliverable's display";
+        ASSERT_EQ(kOmbrelVariant.buildMcpDisplay, display) << "another deliverable's display";
         // Every simulator offset reads 0: attitude level, everything else 0.
         McpCaches.pitch = 0;
         McpCaches.bank = 0;
@@ -89,6 +89,7 @@ TEST_F(OmbrelVariantTest, TableHasTheDeliverablesDisplayAndTheDefaultHandlers) {
 }
 
 // ---- KSV2_MCP_KeyCmd_FSUIPC ----
+#ifdef KSV2_OMBREL_KEYCMD_CASES
 
 class KeyCmdDisplayTest : public OmbrelVariantTest {
   protected:
@@ -291,7 +292,10 @@ TEST_F(KeyCmdDisplayTest, StartUpKeepsTheWindowCaches) {
     EXPECT_THAT(PollUntilQuiet(), IsEmpty());
 }
 
+#endif // KSV2_OMBREL_KEYCMD_CASES
+
 // ---- KSV2_MCP_PMDG_744_FSUIPC ----
+#ifdef KSV2_OMBREL_PMDG_CASES
 
 class PmdgDisplayTest : public OmbrelVariantTest {
   protected:
@@ -414,5 +418,6 @@ TEST_F(PmdgDisplayTest, FailedReadsSkipTheirItem) {
     FsuipcFakeRefuseRead(0x622A);
     EXPECT_THAT(PollUntilQuiet(), ElementsAre("ALT150"));
 }
+#endif // KSV2_OMBREL_PMDG_CASES
 
 } // namespace

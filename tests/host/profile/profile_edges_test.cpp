@@ -4,6 +4,7 @@
 #include "profile.h"
 #include "scratch_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,7 @@ const char kPath[] = ".\\case.ini";
 
 TEST(ProfileEdges, NoRoomInBufferWritesNothing) {
     ScratchDir dir;
-    dir.Put("case.ini", "[Port]\r\nCOM3=Tarvk\r\n");
+    dir.WriteFile("case.ini", "[Port]\r\nCOM3=Tarvk\r\n");
     char buffer[4] = {'#', '#', '#', '#'};
     EXPECT_EQ(ProfileReadText("Port", "COM3", "", buffer, 0, kPath), 0);
     EXPECT_EQ(ProfileReadText("Port", "COM3", "", buffer, -5, kPath), 0);
@@ -51,13 +52,13 @@ TEST(ProfileEdges, WriteIntoMissingFolderFails) {
 
 TEST(ProfileEdges, EitherSeparatorNamesTheSameFile) {
     ScratchDir dir;
-    std::filesystem::create_directory(dir.Path() / "sub");
+    std::filesystem::create_directory(dir.Path("sub"));
     ASSERT_TRUE(ProfileWriteText("Port", "COM3", "Tarvk", ".\\sub\\case.ini"));
     char buffer[8];
     EXPECT_EQ(ProfileReadText("Port", "COM3", "", buffer, 8, "./sub/case.ini"), 5);
     EXPECT_STREQ(buffer, "Tarvk");
     EXPECT_EQ(ProfileReadText("Port", "COM3", "", buffer, 8, "sub/case.ini"), 5);
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "sub" / "case.ini"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir.Path("sub")) / "case.ini"));
 }
 
 } // namespace

@@ -43,17 +43,17 @@ TEST(ProfileHost, WriteLeavesEveryOtherByteAsItWas) {
     };
     for (const Case& c : cases) {
         ScratchDir dir;
-        dir.Put("case.ini", c.before);
+        dir.WriteFile("case.ini", c.before);
         ASSERT_TRUE(ProfileWriteText(c.section, c.key, c.value, kPath)) << c.name;
         std::string bytes;
-        ASSERT_TRUE(dir.Get("case.ini", &bytes));
+        ASSERT_TRUE(dir.ReadFile("case.ini", &bytes));
         EXPECT_EQ(bytes, c.after) << c.name;
     }
 }
 
 TEST(ProfileHost, ByteOrderMarkIsNotPartOfTheFirstHeader) {
     ScratchDir dir;
-    dir.Put("case.ini", "\xEF\xBB\xBF[Port]\r\nCOM3=Tarvk\r\n");
+    dir.WriteFile("case.ini", "\xEF\xBB\xBF[Port]\r\nCOM3=Tarvk\r\n");
     char buffer[8];
     ProfileReadText("Port", "COM3", "", buffer, sizeof buffer, kPath);
     EXPECT_STREQ(buffer, "Tarvk");

@@ -102,7 +102,7 @@ class ProfileRead : public ::testing::TestWithParam<ReadCase> {
 TEST_P(ProfileRead, GivesExpectedTextAndCount) {
     const ReadCase& c = GetParam();
     if (c.file)
-        dir_.Put(kFile, *c.file);
+        dir_.WriteFile(kFile, *c.file);
     // Canary bytes past the size catch a read that writes beyond it.
     std::vector<char> buffer(static_cast<std::size_t>(c.size) + 16, '#');
     const int count =
@@ -213,7 +213,7 @@ class ProfileWrite : public ::testing::TestWithParam<WriteCase> {
 TEST_P(ProfileWrite, ReadsBackAndLeavesTheRest) {
     const WriteCase& c = GetParam();
     if (c.file)
-        dir_.Put(kFile, *c.file);
+        dir_.WriteFile(kFile, *c.file);
     for (const Write& w : c.writes)
         ASSERT_TRUE(ProfileWriteText(w.section, w.key, w.value, kPath))
             << "[" << w.section << "] " << w.key << "=" << w.value;
@@ -224,7 +224,7 @@ TEST_P(ProfileWrite, ReadsBackAndLeavesTheRest) {
     }
     if (c.expectedFile) {
         std::string bytes;
-        ASSERT_TRUE(dir_.Get(kFile, &bytes));
+        ASSERT_TRUE(dir_.ReadFile(kFile, &bytes));
         EXPECT_EQ(bytes, *c.expectedFile);
     }
 }
