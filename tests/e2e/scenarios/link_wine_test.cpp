@@ -3,7 +3,6 @@
 #include "echo_session.h"
 #include "wine_test.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace e2e;
@@ -37,10 +36,10 @@ TEST_F(LinkWineTest, SerialBackendOnAMappedPort) {
     EXPECT_EQ(WaitForExitCode(tests), 0) << Describe(tests);
     EXPECT_NE(FindLine(tests.Output(), "[  PASSED  ]"), "") << Describe(tests);
     EXPECT_EQ(FindLine(tests.Output(), "[  SKIPPED ]"), "") << Describe(tests);
-    // Windows answers a second open of a held port with 5; Wine's answer is shown here.
+    // Windows answers a second open of a held port with 5; Wine opens the port again.
     std::string secondOpen = FindLine(tests.Output(), "second open of a held port");
     RecordProperty("WineSecondOpen", secondOpen);
-    std::printf("Wine: %s\n", secondOpen.c_str());
+    EXPECT_EQ(secondOpen, "second open of a held port: code 0") << Describe(tests);
 }
 
 } // namespace

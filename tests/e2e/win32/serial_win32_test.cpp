@@ -126,9 +126,10 @@ TEST_F(MappedPortTest, OpenOnAnOpenObjectFailsAndCloseTwiceIsHarmless) {
     EXPECT_EQ(again.Open(DeviceOf(port_).c_str(), 16, 16, false), kSerialOk);
 }
 
-// Windows refuses a second open of a held port with code 5. Wine's answer is reported as
-// "second open of a held port: code N" for the end-to-end test to show; the behaviour
-// itself is tested on the host backend.
+// Windows refuses a second open of a held port with code 5; Wine lets it through (code 0,
+// asserted by the end-to-end test, which reads the line printed here). Either way the
+// answer is one of the two, the second object says so, and the first stays open. The
+// refusal itself is tested on the host backend.
 TEST_F(MappedPortTest, ReportsTheCodeOfASecondOpen) {
     CSerial first;
     OpenForLink(first);
@@ -136,6 +137,10 @@ TEST_F(MappedPortTest, ReportsTheCodeOfASecondOpen) {
     std::int32_t rc = second.Open(DeviceOf(port_).c_str(), 16, 16, false);
     std::printf("second open of a held port: code %d\n", static_cast<int>(rc));
     std::fflush(stdout);
+    EXPECT_TRUE(rc == kSerialAccessDenied || rc == kSerialOk) << "code " << rc;
+    EXPECT_EQ(second.LastError(), rc);
+    EXPECT_EQ(second.IsOpen(), rc == kSerialOk);
+    EXPECT_TRUE(first.IsOpen());
     second.Close();
 }
 

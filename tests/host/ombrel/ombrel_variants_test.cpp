@@ -28,6 +28,7 @@ std::uint64_t Angle32(double degrees) {
            0xFFFFFFFFu;
 }
 
+#ifdef KSV2_OMBREL_KEYCMD_CASES
 // The same for the 2-byte angle (65536 to the circle).
 std::uint64_t Angle16(double degrees) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(degrees / 360.0 * 65536.0)) &
@@ -46,6 +47,7 @@ std::uint64_t WholeAngle32(int degrees) {
 std::uint64_t WholeAngle16(int degrees) {
     return degrees == -180 ? 0x8000u : Angle16(Whole(degrees));
 }
+#endif // KSV2_OMBREL_KEYCMD_CASES
 
 class OmbrelVariantTest : public OmbrelFixture {
   protected:

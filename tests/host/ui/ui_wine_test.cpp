@@ -74,7 +74,7 @@ class DialogProbe : public e2e::WineTest {
         e2e::WindowsRun run;
         run.args = {"--title", kTitle};
         e2e::Process& target = StartWindows("ui_probe_target.exe", run);
-        EXPECT_TRUE(target.WaitForOutput("posted", e2e::kEventTimeoutMs)) << target.Output();
+        EXPECT_TRUE(target.WaitForOutput("posted", kEventTimeoutMs)) << target.Output();
         return target;
     }
 };
@@ -153,8 +153,8 @@ TEST_F(DialogProbe, DrivesTheMainDialogItsMessageBoxAndTheAboutBox) {
     Result r = Probe({"--title", kTitle, "click", "1005", "pick", "1013", "2", "settext", "1010",
                       "ABC", "dump"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_TRUE(target.WaitForOutput("command: 1005 0", e2e::kEventTimeoutMs));
-    EXPECT_TRUE(target.WaitForOutput("command: 1013 1", e2e::kEventTimeoutMs));
+    EXPECT_TRUE(target.WaitForOutput("command: 1005 0", kEventTimeoutMs));
+    EXPECT_TRUE(target.WaitForOutput("command: 1013 1", kEventTimeoutMs));
     Dump dump = ParseDump(r.output.substr(r.output.find("window:")));
     EXPECT_EQ(dump.controls[11].Get("checked"), "1");
     EXPECT_EQ(dump.controls[2].Get("selection"), "2");
@@ -171,7 +171,7 @@ TEST_F(DialogProbe, DrivesTheMainDialogItsMessageBoxAndTheAboutBox) {
     EXPECT_EQ(box.window.Get("caption"), "Probe Box");
     EXPECT_EQ(box.window.Get("text"), "Probe text\nsecond line");
     EXPECT_EQ(box.window.All("button"), (std::vector<std::string>{"1 OK", "2 Cancel"}));
-    EXPECT_TRUE(target.WaitForOutput("msgbox: 2", e2e::kEventTimeoutMs)) << target.Output();
+    EXPECT_TRUE(target.WaitForOutput("msgbox: 2", kEventTimeoutMs)) << target.Output();
 
     ASSERT_EQ(Probe({"--title", kTitle, "syscmd", "16"}).exitCode, 0);
     r = Probe({"--title", "About Kestov2", "dump"});
@@ -184,7 +184,7 @@ TEST_F(DialogProbe, DrivesTheMainDialogItsMessageBoxAndTheAboutBox) {
     r = Probe({"--title", kTitle, "dump"});
     EXPECT_EQ(ParseDump(r.output).window.Get("enabled"), "0") << "disabled under the About box";
     EXPECT_EQ(Probe({"--title", "About Kestov2", "click", "1", "gone"}).exitCode, 0);
-    EXPECT_TRUE(target.WaitForOutput("about: 1", e2e::kEventTimeoutMs)) << target.Output();
+    EXPECT_TRUE(target.WaitForOutput("about: 1", kEventTimeoutMs)) << target.Output();
 
     EXPECT_EQ(Probe({"--title", kTitle, "syscmd", "close", "gone"}).exitCode, 0);
     EXPECT_EQ(WaitForExitCode(target), 0);
