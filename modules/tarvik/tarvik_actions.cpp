@@ -4,7 +4,14 @@
 #include "sim_link.h"
 #include "tarvik_state.h"
 
-const KeyMapPlayer kTarvikPlayer{&TarvikKeyMap, PanelWindowHandles, &SimMainWindow, &sleepTimeMs};
+namespace {
+
+// The pause after each simulator control: the simulator is given 1 ms.
+constexpr std::uint32_t kTarvikControlPauseMs = 1;
+
+} // namespace
+
+const KeyMapPlayer kTarvikPlayer{&TarvikKeyMap, PanelWindowHandles, &SimMainWindow, &SleepTime};
 
 void FindPanelWindows() {
     FindPanelWindows(kTarvikPlayer);
