@@ -1,6 +1,6 @@
-// KSV2_MCP_LVLD_763_FSUIPC's MCP, EFIS, user-control and NAV messages: the Ombrel handlers'
-// tests and key-map slots, with the Level-D add-on's SDK commands where the default module
-// writes FSUIPC offsets or sends simulator controls.
+// KSV2_MCP_LVLD_763_FSUIPC's MCP, EFIS, user-control and NAV messages: the Ombrel groups'
+// tables (ombrel_mcp_groups.h), with the Level-D add-on's SDK commands where the default
+// module writes FSUIPC offsets or sends simulator controls.
 //
 // Where a control has a slot it is played first and the command is sent only for an empty
 // slot; the value knobs ("SPD", "HDG", "ALT" digits), most select and hold buttons and the
@@ -11,6 +11,9 @@
 // handlers are in ombrel_lvld_ap_handlers.cpp, the EFIS, user-control and NAV handlers in
 // ombrel_lvld_efis_handlers.cpp.
 #pragma once
+
+#include "lvld.h"
+#include "ombrel_mcp_groups.h"
 
 void HandleLvldAplCommand(char* tail);
 void HandleLvldObsCommand(char* tail);
@@ -29,3 +32,8 @@ void HandleLvldEfiCommand(char* tail);
 // add-on's NAV command: 30 for NAV1 ('x' active, 's' standby), 31 for NAV2 ('X', 'S'),
 // with 10000 + the four digits.
 void HandleLvldNavCommand(char* tail);
+
+// A fallback that sends the add-on's command Command with Value.
+template <int Command, int Value> void SendCommandFallback(const McpMessage&) {
+    SendLVLDCommand(Command, Value);
+}

@@ -147,6 +147,20 @@ TEST_P(OmbrelButtonTest, RecordPlaysItsSlotElseActsAndLeavesTheWindows) {
 
 INSTANTIATE_TEST_SUITE_P(Records, OmbrelButtonTest, ::testing::ValuesIn(kButtonCases));
 
+// Where the Ombrel modules read a message differently, this module's reading: "HLD" of
+// the heading and altitude knobs is its token with anything behind it, and "SEL" of the
+// course, speed, heading and altitude knobs counts only with its sign.
+const std::vector<HandlerCase> kReadingCases = {
+    {"HDGHLD+", {}, {}, {Control(65728)}},
+    {"HDGHLDX", {31}, {31}, {}},
+    {"ALTHLD+", {}, {}, {Control(65726)}},
+    {"HDGSEL", {27, 85}, {}, {}},
+    {"HDGSELX", {27, 85}, {}, {}},
+    {"SPDSELX", {21, 84}, {}, {}},
+    {"OBSSELX", {18, 83}, {}, {Read(kCourse, 2)}},
+};
+INSTANTIATE_TEST_SUITE_P(Readings, OmbrelButtonTest, ::testing::ValuesIn(kReadingCases));
+
 // ---- the value windows ----
 
 // One window's flags.

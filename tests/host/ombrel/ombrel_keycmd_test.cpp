@@ -182,6 +182,15 @@ TEST_P(OmbrelKeyCmdSlotTest, PlaysItsSlotOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Messages, OmbrelKeyCmdSlotTest, ::testing::ValuesIn(kSlotCases));
 
+// Where the Ombrel modules read a message differently, this module's reading: the heading's
+// "HLD" only as the whole message (the altitude's and vertical speed's with anything behind
+// them), and "SEL" of the course, speed, heading and altitude knobs only with its sign.
+const std::vector<SlotCase> kReadingCases = {
+    {"HDGHLDX", {}}, {"HDGHLD-", {}}, {"ALTHLD+", {35}}, {"VVSHLDX", {39}},
+    {"HDGSEL", {}},  {"SPDSELX", {}}, {"ALTSEL", {}},    {"OBSSELX", {}},
+};
+INSTANTIATE_TEST_SUITE_P(Readings, OmbrelKeyCmdSlotTest, ::testing::ValuesIn(kReadingCases));
+
 // A fast step whose fast slot is empty plays the single-step slot ten times.
 TEST_F(OmbrelKeyCmdTest, FastStepRepeatsTheSingleStep) {
     const struct {

@@ -189,6 +189,20 @@ TEST_P(OmbrelLvldHandlers, PlaysSendsAndRequests) {
 
 INSTANTIATE_TEST_SUITE_P(Records, OmbrelLvldHandlers, ::testing::ValuesIn(kCases));
 
+// Where the Ombrel modules read a message differently, this module's reading: "HLD" is its
+// token with anything behind it; the speed, heading and altitude knobs' "SEL" with or
+// without anything behind it, the course knob's "SEL" with any character behind it.
+const std::vector<LvldCase> kReadingCases = {
+    {"HDGHLD+", {31}, kAny, {}, {"command 12 0"}},
+    {"ALTHLDX", {35}, kAny, {}, {"command 11 0"}},
+    {"SPDSEL", {21, 84}, kAny, {}, {"command 8 0"}},
+    {"HDGSELX", {27, 85}, kAny, {}, {"command 13 0"}},
+    {"ALTSEL", {32, 86}, kAny, {}, {"command 11 0"}},
+    {"OBSSELX", {18, 83}, Selector(2), {}, {"read", "command 26 1"}},
+    {"OBSSEL", {18, 83}, Selector(2), {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Readings, OmbrelLvldHandlers, ::testing::ValuesIn(kReadingCases));
+
 // The course is the module's own, from 0 at load: each empty-slot step sends the new course,
 // wrapped into 0 to 359; a played slot leaves it alone; the add-on's is never read.
 TEST_F(OmbrelLvldFixture, CourseKnobKeepsItsOwnCourse) {
