@@ -3,6 +3,7 @@
 
 #include "ui.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -28,31 +29,68 @@ void AppendFilterEntry(char* buffer, std::size_t size, std::size_t* at, const ch
     buffer[(*at)++] = '\0';
 }
 
-} // namespace
+struct RawRead {
+    bool opened;  // the file was opened
+    bool missing; // not opened because there is no such file
+    bool failed;  // opened, but the read reported an error
+};
 
-bool KeyMapLoad(KeyMapImage& image, const char* path) {
+// One read of at most image.Size() bytes of path straight into the image.
+RawRead ReadRaw(KeyMapImage& image, const char* path) {
     if (path == nullptr || path[0] == '\0')
-        return false;
+        return RawRead{false, true, false};
+    errno = 0;
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
-        return false;
-    // One read straight into the image; the count read is not looked at (a short file is
-    // not an error, and bytes behind its end keep what they held).
+        return RawRead{false, errno == ENOENT, false};
+    // The count read is not looked at: a short file is not an error, and bytes behind its
+    // end keep what they held.
     (void)std::fread(image.Bytes(), 1, image.Size(), file);
+    const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    return true;
+    return RawRead{true, false, failed};
+}
+
+} // namespace
+
+KeyMapReadResult KeyMapRead(KeyMapImage& image, const char* path) {
+    const RawRead r = ReadRaw(image, path);
+    if (!r.opened)
+        return r.missing ? KeyMapReadResult::Missing : KeyMapReadResult::Unreadable;
+    return r.failed ? KeyMapReadResult::Unreadable : KeyMapReadResult::Read;
+}
+
+bool KeyMapSave(const KeyMapImage& image, const char* path) {
+    if (path == nullptr || path[0] == '\0')
+        return false;
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
+bool KeyMapLoad(KeyMapImage& image, const char* path) {
+    return ReadRaw(image, path).opened;
+}
+
+void KeyMapFileFilter(const KeyMapFileDialog& dialog, char* filter, std::size_t size) {
+    // The system's filter form: text, pattern, text, pattern, each ended by a zero, and a
+    // second zero at the end.
+    if (filter == nullptr || size < 2)
+        return;
+    std::size_t at = 0;
+    AppendFilterEntry(filter, size, &at, dialog.filterText);
+    AppendFilterEntry(filter, size, &at, dialog.filterPattern);
+    AppendFilterEntry(filter, size, &at, kAllFilesText);
+    AppendFilterEntry(filter, size, &at, kAllFilesPattern);
+    filter[at] = '\0';
 }
 
 bool ChooseKeyMapFile(const KeyMapFileDialog& dialog, char* path, int pathSize) {
-    // The system's filter form: text, pattern, text, pattern, each ended by a zero, and a
-    // second zero at the end.
     char filter[256];
-    std::size_t at = 0;
-    AppendFilterEntry(filter, sizeof filter, &at, dialog.filterText);
-    AppendFilterEntry(filter, sizeof filter, &at, dialog.filterPattern);
-    AppendFilterEntry(filter, sizeof filter, &at, kAllFilesText);
-    AppendFilterEntry(filter, sizeof filter, &at, kAllFilesPattern);
-    filter[at] = '\0';
+    KeyMapFileFilter(dialog, filter, sizeof filter);
     return UiOpenFileDialog(filter, dialog.title, kDefaultExtension, path, pathSize,
                             kUiFileHideReadOnly, nullptr);
 }

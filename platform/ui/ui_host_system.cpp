@@ -13,6 +13,7 @@ std::vector<UiFakeFileDialog> gFileDialogs;
 std::deque<std::pair<bool, std::string>> gFileAnswers;
 std::map<std::pair<UiModule, int>, std::string> gStrings;
 int gCommonControlsInits = 0;
+std::vector<UiFakeWindowClass> gClasses;
 
 int DefaultAnswer(UiButtons buttons) {
     return buttons == UiButtons::YesNo ? kIdYes : kIdOk;
@@ -51,6 +52,18 @@ bool FileDialog(bool save, const char* filter, const char* title, const char* de
     return true;
 }
 } // namespace
+
+bool UiRegisterDialogClass(const char* className, int bigIconId, int smallIconId, UiModule module) {
+    std::lock_guard<std::mutex> guard(HostLock());
+    gClasses.push_back(
+        UiFakeWindowClass{className ? className : "", bigIconId, smallIconId, module});
+    return true;
+}
+
+std::vector<UiFakeWindowClass> UiFakeRegisteredClasses() {
+    std::lock_guard<std::mutex> guard(HostLock());
+    return gClasses;
+}
 
 void UiInitCommonControls() {
     std::lock_guard<std::mutex> guard(HostLock());
@@ -93,6 +106,11 @@ std::vector<UiFakeMessageBox> UiFakeMessageBoxes() {
     return gBoxes;
 }
 
+void UiFakeClearMessageBoxes() {
+    std::lock_guard<std::mutex> guard(HostLock());
+    gBoxes.clear();
+}
+
 bool UiFakeWaitForMessageBoxes(std::size_t count, int timeoutMs) {
     std::unique_lock<std::mutex> lock(HostLock());
     return HostWake().wait_for(lock, std::chrono::milliseconds(timeoutMs),
@@ -132,4 +150,5 @@ void HostResetSystem() {
     gFileAnswers.clear();
     gStrings.clear();
     gCommonControlsInits = 0;
+    gClasses.clear();
 }
