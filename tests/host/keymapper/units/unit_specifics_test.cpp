@@ -1,0 +1,237 @@
+// What sets the mappers apart: each program's saved size; a Find of one window rescales
+// that window's slots only; Tarvik's "Use Default Panel" boxes and its untouched slot 0;
+// the refusals of the slot buttons before a file is chosen; CDU2's title and "(Modified)"
+// rules.
+#include "cdu2_resource.h"
+#include "expected_buttons.h"
+#include "keymap_image.h"
+#include "mapper_session.h"
+#include "mapper_units.h"
+#include "tarvik_resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+const MapperProgram& Program(const std::string& name) {
+    for (const MapperProgram& p : MapperPrograms())
+        if (name == p.name)
+            return p;
+    throw std::runtime_error("no program " + name);
+}
+
+std::vector<unsigned char> Bytes(const KeyMapImage& image) {
+    return std::vector<unsigned char>(image.Bytes(), image.Bytes() + image.Size());
+}
+
+KeyMapImage ImageOf(KeyMapUnit unit, const std::vector<unsigned char>& bytes) {
+    KeyMapImage image(unit);
+    std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), image.Size()), image.Bytes());
+    return image;
+}
+
+// Opens Key Input for the program's first enabled button (through its part dialog where
+// it has one) and ends it with endId.
+void UseFirstButton(MapperSession& session, const MapperProgram& program, int endId) {
+    const ExpectedButton button = ExpectedButtons(program.name).front();
+    CUiDialog* from = session.Main();
+    CUiDialog* part = nullptr;
+    if (button.templateId != IDD_MAPPER) {
+        part = session.OpenPart(0);
+        ASSERT_NE(part, nullptr);
+        from = UiFakeWaitForDialog(button.templateId);
+    }
+    CUiDialog* keyInput = session.OpenKeyInput(from, button.controlId);
+    ASSERT_NE(keyInput, nullptr);
+    session.KeyInputButton(keyInput, endId);
+    if (part != nullptr)
+        ASSERT_TRUE(UiFakeClick(from, kIdOk));
+}
+
+class UnitSaved : public ::testing::TestWithParam<MapperProgram> {};
+
+TEST_P(UnitSaved, ANewFileIsSavedWithTheUnitsSize) {
+    const std::map<std::string, std::size_t> sizes = {{"Brisko", 9092},
+                                                      {"Ombrel", 6564},
+                                                      {"Tarvik", 4908},
+                                                      {"SmallBrisko", 1732},
+                                                      {"Cdu2", 5044}};
+    const MapperProgram& program = GetParam();
+    MapperSession session(program.unit(), program.script, program.headers);
+    const std::string path = ScratchPath("new.dat");
+    session.Load(path);
+    UseFirstButton(session, program, program.unit().keyInputControls.cancel);
+    ASSERT_TRUE(session.Save(path));
+    EXPECT_EQ(ReadFileBytes(path).size(), sizes.at(program.name));
+}
+
+// Every recorded slot holds a key step and a mouse step at (101, 50) of a 400 x 300 window;
+// one window now measures 600 x 300. Yes and Yes to its Find scale that window's points by
+// 1.5 in x, and no other slot's.
+TEST_P(UnitSaved, AFindRescalesOnlyTheSlotsOfItsWindow) {
+    const MapperProgram& program = GetParam();
+    const KeyMapUnit unit = program.unit().unit;
+    const int blocks = KeyMapLayoutOf(unit).blockCount;
+    const std::vector<ExpectedButton> buttons = ExpectedButtons(program.name);
+    for (int found = 0; found < blocks; ++found) {
+        SCOPED_TRACE("window " + std::to_string(found));
+        KeyMapImage file(unit);
+        for (const ExpectedButton& b : buttons) {
+            file.SetStep(b.slot, 0, KeyMapKeyStep(0x41, 0x1E, false));
+            file.SetStep(b.slot, 1, KeyMapMouseStep(MouseLeftClick, 101, 50));
+            file.SetStep(b.slot, 2, KeyMapMouseStep(MouseRightClick, -5, 20));
+        }
+        for (int b = 0; b < blocks; ++b) {
+            PanelWindowBlock block{};
+            std::snprintf(block.caption, sizeof block.caption, "Panel %d", b);
+            block.width = 400;
+            block.height = 300;
+            block.style = kPanelStyleFloating;
+            file.SetBlock(b, block);
+        }
+        MapperSession session(program.unit(), program.script, program.headers);
+        session.LoadFile(ScratchPath("scaled.dat"), Bytes(file));
+        const std::string caption = "Panel " + std::to_string(found);
+        session.CreatePanelWindow(caption.c_str(), 100, 100, 600, 300);
+        session.Find(found, caption.c_str());
+
+        const KeyMapImage got = ImageOf(unit, session.Image());
+        for (const ExpectedButton& b : buttons) {
+            const bool mine = b.block == found;
+            EXPECT_EQ(KeyMapStepX(got.Step(b.slot, 1)), mine ? 151 : 101) << "slot " << b.slot;
+            EXPECT_EQ(KeyMapStepY(got.Step(b.slot, 1)), 50) << "slot " << b.slot;
+            EXPECT_EQ(KeyMapStepX(got.Step(b.slot, 2)), mine ? -7 : -5) << "slot " << b.slot;
+            EXPECT_EQ(got.Step(b.slot, 0).code, 0x41u);
+            EXPECT_EQ(got.Step(b.slot, 0).a, 0x1Eu);
+        }
+        EXPECT_EQ(got.Block(found).width, 600);
+        const std::string title = session.Title();
+        EXPECT_EQ(title.find("(Modified)"), title.size() - 10) << title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mappers, UnitSaved, ::testing::ValuesIn(MapperPrograms()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TarvikMapper, UseDefaultPanelReadsAnyNonZeroByteAndWritesZeroOrOneAndSlotZeroIsKept) {
+    const MapperProgram& program = Program("Tarvik");
+    const KeyMapLayout& layout = KeyMapLayoutOf(KeyMapUnit::Tarvik);
+    KeyMapImage file(KeyMapUnit::Tarvik);
+    file.SetStep(0, 0, KeyMapKeyStep(0x41, 0x1E, false));
+    file.SetStep(0, 1, KeyMapMouseStep(MouseLeftClick, 7, 9));
+    std::vector<unsigned char> bytes = Bytes(file);
+    bytes[layout.blocks[0].useDefaultPanel] = 0x7F;
+    bytes[layout.blocks[1].useDefaultPanel] = 0;
+    bytes[layout.blocks[2].useDefaultPanel] = 0x02;
+
+    MapperSession session(program.unit(), program.script, program.headers);
+    const std::string path = ScratchPath("tarvik.dat");
+    session.LoadFile(path, bytes);
+    const int boxes[] = {IDC_TARVIK_APC_DEFAULT, IDC_TARVIK_APM_DEFAULT, IDC_TARVIK_USER_DEFAULT};
+    const UiFakeSnapshot loaded = UiFakeRead(session.Main());
+    EXPECT_TRUE(loaded.Checked(boxes[0]));
+    EXPECT_FALSE(loaded.Checked(boxes[1]));
+    EXPECT_TRUE(loaded.Checked(boxes[2]));
+    for (int box : boxes)
+        EXPECT_TRUE(loaded.Enabled(box));
+    EXPECT_EQ(session.Title(),
+              "Kestov/Tarvik Key Mapper : " + path.substr(path.find_last_of('/') + 1));
+
+    ASSERT_TRUE(UiFakeClick(session.Main(), boxes[0])); // now unchecked: 0
+    ASSERT_TRUE(UiFakeClick(session.Main(), boxes[1])); // now checked: 1
+    CUiDialog* keyInput = session.OpenKeyInput(session.Main(), IDC_TARVIK_GEAR_UP);
+    ASSERT_NE(keyInput, nullptr);
+    session.RecordKey(keyInput, 0x47, 0x22, false);
+    session.KeyInputButton(keyInput, program.unit().keyInputControls.done);
+    ASSERT_TRUE(session.Save(path));
+
+    const std::vector<unsigned char> saved = ReadFileBytes(path);
+    ASSERT_EQ(saved.size(), 4908u);
+    EXPECT_EQ(saved[layout.blocks[0].useDefaultPanel], 0);
+    EXPECT_EQ(saved[layout.blocks[1].useDefaultPanel], 1);
+    EXPECT_EQ(saved[layout.blocks[2].useDefaultPanel], 0x02); // never clicked: as read
+    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + kKeyMapSlotSize, bytes.begin()))
+        << "slot 0 was written";
+    EXPECT_EQ(ImageOf(KeyMapUnit::Tarvik, saved).Step(1, 0).code, 0x47u);
+}
+
+// A slot button pressed before a file is chosen refuses with the unit's text, caption and
+// icon, and opens no Key Input.
+struct Refusal {
+    const char* program;
+    const char* text;
+    const char* caption;
+    UiIcon icon;
+};
+
+class SlotButtonRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(SlotButtonRefusal, EverySlotButtonRefusesWithoutAFile) {
+    const MapperProgram& program = Program(GetParam().program);
+    MapperSession session(program.unit(), program.script, program.headers);
+    std::size_t shown = 0;
+    for (const ExpectedButton& b : ExpectedButtons(program.name)) {
+        if (program.disabledButtons.count(b.controlId))
+            continue;
+        ASSERT_TRUE(UiFakeClick(session.Main(), b.controlId));
+        const std::vector<UiFakeMessageBox> boxes = UiFakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), ++shown) << "button " << b.controlId;
+        EXPECT_EQ(boxes.back().text, GetParam().text);
+        EXPECT_EQ(boxes.back().caption, GetParam().caption);
+        EXPECT_EQ(boxes.back().icon, GetParam().icon);
+    }
+    EXPECT_EQ(UiFakeWaitForDialog(IDD_KEY_INPUT, 50), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mappers, SlotButtonRefusal,
+                         ::testing::Values(Refusal{"Tarvik", "No valid key file specified!",
+                                                   "Tarvik Key Mapper", UiIcon::Stop},
+                                           Refusal{"SmallBrisko", "Open a Keymap file first",
+                                                   "u-Brisko Panel Window Info.",
+                                                   UiIcon::Exclamation},
+                                           Refusal{"Cdu2", "No valid key file specified!",
+                                                   "CDU-II Key Mapper", UiIcon::Stop}),
+                         [](const auto& info) { return std::string(info.param.program); });
+
+TEST(Cdu2Mapper, TheTitleNeverNamesTheFileAndEveryKeyInputMarksItModifiedOnce) {
+    const MapperProgram& program = Program("Cdu2");
+    const std::string base = "Kestov v2/CDU-II Key Mapper";
+    MapperSession session(program.unit(), program.script, program.headers);
+    EXPECT_EQ(session.Title(), base);
+    // A read-only field's notification is no key: no refusal.
+    ASSERT_TRUE(UiFakeClick(session.Main(), IDC_CDU2_WIDTH));
+    EXPECT_TRUE(UiFakeMessageBoxes().empty());
+
+    const std::string first = ScratchPath("first.dat");
+    session.LoadFile(first, Bytes(KeyMapImage(KeyMapUnit::Cdu2)));
+    EXPECT_EQ(session.Title(), base);
+    CUiDialog* keyInput = session.OpenKeyInput(session.Main(), IDC_CDU2_L1);
+    ASSERT_NE(keyInput, nullptr);
+    EXPECT_EQ(UiFakeRead(keyInput).title, "Key Input [LSK_L1]");
+    session.KeyInputButton(keyInput, program.unit().keyInputControls.cancel); // still modified
+    EXPECT_EQ(session.Title(), base + "(Modified)");
+    keyInput = session.OpenKeyInput(session.Main(), IDC_CDU2_CLR);
+    ASSERT_NE(keyInput, nullptr);
+    session.RecordKey(keyInput, 0x43, 0x2E, false);
+    session.KeyInputButton(keyInput, program.unit().keyInputControls.done);
+    EXPECT_EQ(session.Title(), base + "(Modified)");
+
+    // Loading another file keeps the title and the question at "OK(Save)".
+    session.LoadFile(ScratchPath("second.dat"), Bytes(KeyMapImage(KeyMapUnit::Cdu2)));
+    EXPECT_EQ(session.Title(), base + "(Modified)");
+    const std::size_t before = UiFakeMessageBoxes().size();
+    UiFakeQueueMessageBoxAnswer(kIdNo);
+    ASSERT_TRUE(UiFakeClick(session.Main(), kIdOk));
+    ASSERT_TRUE(session.WaitForEnd());
+    const std::vector<UiFakeMessageBox> boxes = UiFakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), before + 1);
+    EXPECT_EQ(boxes.back().text, "Do you want to save Key-Map ?");
+    EXPECT_EQ(boxes.back().caption, "CDU-II Panel Key-Map");
+}
+
+} // namespace
