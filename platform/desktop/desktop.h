@@ -100,6 +100,23 @@ bool DesktopSetCursorPos(int x, int y);
 // The size of the primary screen in pixels.
 void DesktopGetScreenSize(int* width, int* height);
 
+// Cursor shapes that can be made the system's normal cursor.
+enum class DesktopCursorShape { Cross };
+
+// Makes shape the system's normal (arrow) cursor, for the whole desktop, until
+// DesktopRestoreSystemCursor; true when the system did.
+bool DesktopSetSystemCursor(DesktopCursorShape shape);
+
+// Gives the system's normal cursor its own shape again; true when the system did.
+bool DesktopRestoreSystemCursor();
+
+// ---- keyboard ----
+
+// The character the keyboard layout gives virtualKey with scanCode when no other key is
+// down and no toggle (Caps Lock, Num Lock) is on, in *character; false (character
+// untouched) when the key gives none.
+bool DesktopKeyToChar(unsigned virtualKey, unsigned scanCode, char* character);
+
 // ---- synthetic input ----
 
 // Key flags, as the system numbers them.

@@ -81,12 +81,13 @@ std::vector<DesktopWindow> FakeDesktopZOrder();
 
 // Kinds of logged events, usable as a mask.
 enum FakeEventKind : unsigned {
-    kFakeInput = 1,      // DesktopSendInput, inserted or refused
-    kFakePause = 2,      // PauseMs while pauses are recorded
-    kFakeForeground = 4, // a successful DesktopSetForegroundWindow
-    kFakeCursor = 8,     // a successful DesktopSetCursorPos
-    kFakeFind = 16,      // DesktopFindWindow or DesktopFindChildWindow
-    kFakeAll = 31,
+    kFakeInput = 1,         // DesktopSendInput, inserted or refused
+    kFakePause = 2,         // PauseMs while pauses are recorded
+    kFakeForeground = 4,    // a successful DesktopSetForegroundWindow
+    kFakeCursor = 8,        // a successful DesktopSetCursorPos
+    kFakeFind = 16,         // DesktopFindWindow or DesktopFindChildWindow
+    kFakeSystemCursor = 32, // DesktopSetSystemCursor or DesktopRestoreSystemCursor
+    kFakeAll = 63,
 };
 
 struct FakeDesktopEvent {
@@ -102,6 +103,7 @@ struct FakeDesktopEvent {
     std::string caption;       // kFakeFind: the caption searched ("" for any)
     bool anyClass = false;     // kFakeFind: the class was null
     bool anyCaption = false;   // kFakeFind: the caption was null
+    bool restored = false;     // kFakeSystemCursor: restored (false: set to cross)
 };
 
 // The logged events of the kinds in mask, oldest first.
@@ -116,10 +118,15 @@ std::vector<FakeDesktopEvent> FakeDesktopEvents(unsigned mask = kFakeAll);
 //   pause 100
 //   front "caption"                      foreground change (the window's caption)
 //   cursor 10,20
+//   system cursor cross                  DesktopSetSystemCursor
+//   system cursor restored               DesktopRestoreSystemCursor
 //   find FS98MAIN * -> "caption"         top-level search: class, "caption" (* = any),
 //   find in "Main" FS98CHILD "Radio" -> none   and the result's caption, #n or none;
 //                                              a child search names its parent
 std::vector<std::string> FakeDesktopLog(unsigned mask = kFakeAll);
+
+// The system's normal cursor now: "cross" or "arrow" (its own shape).
+std::string FakeDesktopSystemCursor();
 
 // Empties the log.
 void FakeDesktopClearLog();

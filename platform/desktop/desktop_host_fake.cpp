@@ -106,6 +106,8 @@ std::string EventText(const FakeDesktopEvent& e) {
         return "front " + WindowName(e.window);
     case kFakeCursor:
         return "cursor " + std::to_string(e.x) + "," + std::to_string(e.y);
+    case kFakeSystemCursor:
+        return e.restored ? "system cursor restored" : "system cursor cross";
     case kFakeFind:
     default:
         return FindText(e);

@@ -39,6 +39,7 @@ struct Desktop {
     int cursorX = 0, cursorY = 0;
     int screenWidth = 1024, screenHeight = 768;
     int refuseInput = 0;
+    bool systemCursorCross = false; // the system's normal cursor is the cross
     std::vector<FakeDesktopEvent> log;
 };
 

@@ -125,6 +125,27 @@ void DesktopGetScreenSize(int* width, int* height) {
     *height = GetSystemMetrics(SM_CYSCREEN);
 }
 
+bool DesktopSetSystemCursor(DesktopCursorShape shape) {
+    (void)shape; // the cross is the only shape
+    // The system takes the cursor it is given and destroys it later: hand it a copy.
+    HCURSOR cross = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32515))); // IDC_CROSS
+    return cross && SetSystemCursor(cross, 32512) != FALSE;                    // OCR_NORMAL
+}
+
+bool DesktopRestoreSystemCursor() {
+    // Reloads every system cursor from the user's scheme.
+    return SystemParametersInfoA(SPI_SETCURSORS, 0, nullptr, 0) != FALSE;
+}
+
+bool DesktopKeyToChar(unsigned virtualKey, unsigned scanCode, char* character) {
+    BYTE noKeys[256] = {};
+    WORD out[2] = {};
+    if (ToAscii(virtualKey, scanCode, noKeys, out, 0) == 0)
+        return false;
+    *character = static_cast<char>(out[0] & 0xFF);
+    return true;
+}
+
 unsigned DesktopSendInput(const DesktopInput& input) {
     INPUT record{};
     if (input.kind == DesktopInputKind::Key) {

@@ -69,6 +69,9 @@ class CUiDialog {
     // Destroys a modeless dialog's window; nothing when there is none.
     void DestroyWindow();
     bool HasWindow() const;
+    // Shows the window with a show command as the system numbers them (1 normal, 6
+    // minimised, ...), as a program's first window is shown, and paints it at once.
+    void ShowWithCommand(int showCommand);
 
     // Ends the modal loop with result once the current handler returns; nothing for a
     // modeless dialog.
@@ -93,6 +96,15 @@ class CUiDialog {
     // controls, before the dialog sees it; return true to swallow it.
     virtual bool PreTranslateKeyDown(int virtualKey) {
         (void)virtualKey;
+        return false;
+    }
+    // A registered message (numbers 0xC000 to 0xFFFF, such as an input hook's) sent or
+    // posted to the dialog; return true when handled. The default handles none.
+    virtual bool OnRegisteredMessage(unsigned message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
+        (void)message;
+        (void)wParam;
+        (void)lParam;
         return false;
     }
 
@@ -120,6 +132,11 @@ class CUiDialog {
     void EnableItem(int controlId, bool enabled);
     bool IsItemEnabled(int controlId) const;
     void SetFocusItem(int controlId);
+    // The id of the control of this dialog that has the keyboard focus; 0 when the focus is
+    // elsewhere (another window, or none).
+    int GetFocusItem() const;
+    // Makes an edit control read-only (the user cannot change its text) or editable again.
+    void SetItemReadOnly(int controlId, bool readOnly);
 
     // Combo and list boxes.
     void ListReset(int controlId);
@@ -158,6 +175,10 @@ class CUiDialog {
     // the program ends. Nothing when the dialog has no window.
     void PostQuit();
 
+    // The dialog's own window, as the desktop facility and the input hook name windows
+    // (an opaque handle); null while it has no window.
+    void* Window() const;
+
     // The backend's window data; not for product code.
     struct Impl;
     Impl* impl() const { return impl_; }
@@ -174,6 +195,23 @@ class CUiApp {
     virtual bool InitInstance() = 0;
     int Run();
 };
+
+// Registers a window class for dialog templates that name it (CLASS in the template): class
+// styles for redrawing on resize, the default dialog procedure with room for a dialog's
+// window data, large and small icon from icon resources of module (0: none), the arrow
+// cursor, the button-face background, no menu. A CUiDialog made from such a template works
+// as from any other. False when the system refused the class.
+bool UiRegisterDialogClass(const char* className, int bigIconId, int smallIconId,
+                           UiModule module = nullptr);
+
+// Runs the calling thread's message loop, with the dialog keys of its modeless dialogs,
+// until a quit message; returns the quit's code. The loop of a program whose main window
+// is a modeless dialog.
+int UiRunMessageLoop();
+
+// Posts the quit message with code to the calling thread: UiRunMessageLoop and the modal
+// loops running there end.
+void UiPostQuitMessage(int code);
 
 // Initialises the system's common controls (the whole standard set of window classes).
 void UiInitCommonControls();

@@ -77,6 +77,15 @@ bool UiFakeClick(CUiDialog* dialog, int controlId);
 bool UiFakePickListItem(CUiDialog* dialog, int controlId, int index);
 // Types text into an edit: sets it, then OnCommand(id, kNotifyEditChange).
 bool UiFakeTypeText(CUiDialog* dialog, int controlId, const char* text);
+// Moves the keyboard focus to a control of the dialog (0: to another program's window, so
+// that no control of the dialog has it); refused for a disabled control.
+bool UiFakeSetFocus(CUiDialog* dialog, int controlId);
+// Delivers a registered message to the dialog whose Window() is window, as a post from
+// outside would: on its thread, first before (when given), then OnRegisteredMessage. Waits
+// as UiRunOnDialogThread does; false when no dialog has that window.
+bool UiFakeSendRegisteredMessage(void* window, unsigned message, std::uintptr_t wParam,
+                                 std::intptr_t lParam,
+                                 const std::function<void()>& before = nullptr);
 // A system command (close box, system menu): OnSysCommand(command).
 bool UiFakeSysCommand(CUiDialog* dialog, unsigned command);
 // Fires a timer that is set: OnTimer(timerId). False when it is not set.
@@ -95,6 +104,7 @@ struct UiFakeControl {
     std::string text;
     bool checked = false;
     bool enabled = true;
+    bool readOnly = false; // an edit the user cannot type into
     std::vector<std::string> items;
     int selection = -1;
 };
@@ -163,5 +173,14 @@ void UiFakeQueueFileDialogAnswer(bool chosen, const char* path);
 // ---- the rest of the system ----
 // The string resource id of module (null: the program) for UiLoadString.
 void UiFakeSetString(int id, const char* text, UiModule module = nullptr);
+// The window classes UiRegisterDialogClass registered, oldest first.
+struct UiFakeWindowClass {
+    std::string name;
+    int bigIconId;
+    int smallIconId;
+    UiModule module;
+};
+std::vector<UiFakeWindowClass> UiFakeRegisteredClasses();
+
 // How often UiInitCommonControls ran.
 int UiFakeCommonControlsInitCount();

@@ -12,6 +12,7 @@
 namespace {
 thread_local int tlsLoopDepth = 0;
 thread_local bool tlsQuitUnwinding = false;
+thread_local int tlsQuitCode = 0;
 long gSerial = 0;
 std::vector<std::shared_ptr<UiHostAction>> gRunning; // actions being run, under HostLock
 
@@ -143,6 +144,7 @@ void Handle(const Work& w) {
     switch (w.kind) {
     case WorkKind::Quit:
         tlsQuitUnwinding = true;
+        tlsQuitCode = 0;
         break;
     case WorkKind::Texts:
         w.impl->ApplyPostedTexts();
@@ -206,13 +208,16 @@ void CUiDialog::Impl::DestroyWindow() {
     HostWake().notify_all();
 }
 
-int CUiDialog::Impl::RunModalLoop() {
+// The loop behind DoModal and UiRunMessageLoop: work for the thread's dialogs until the
+// dialog (when given) ends or a quit; returns whether a quit ended it.
+static bool RunThreadLoop(CUiDialog::Impl* dialog) {
     std::thread::id me = std::this_thread::get_id();
     ++tlsLoopDepth;
     std::unique_lock<std::mutex> lock(HostLock());
-    loopRunning = true;
+    if (dialog)
+        dialog->loopRunning = true;
     HostWake().notify_all();
-    while (!ended && !tlsQuitUnwinding && hasWindow) {
+    while (!tlsQuitUnwinding && (!dialog || (!dialog->ended && dialog->hasWindow))) {
         UiClock::time_point nextDue;
         Work w = TakeWork(me, &nextDue);
         if (w.kind == WorkKind::None) {
@@ -227,12 +232,34 @@ int CUiDialog::Impl::RunModalLoop() {
         Handle(w);
         lock.lock();
     }
-    loopRunning = false;
+    if (dialog)
+        dialog->loopRunning = false;
     lock.unlock();
     bool quit = tlsQuitUnwinding;
     if (--tlsLoopDepth == 0)
         tlsQuitUnwinding = false;
     return quit;
+}
+
+int CUiDialog::Impl::RunModalLoop() {
+    return RunThreadLoop(this);
+}
+
+int UiRunMessageLoop() {
+    RunThreadLoop(nullptr);
+    return tlsQuitCode;
+}
+
+void UiPostQuitMessage(int code) {
+    // The loops of this thread see it when the handler that posted it returns.
+    tlsQuitUnwinding = true;
+    tlsQuitCode = code;
+    HostWake().notify_all();
+}
+
+void* CUiDialog::Window() const {
+    std::lock_guard<std::mutex> guard(HostLock());
+    return impl_->hasWindow ? impl_ : nullptr;
 }
 
 CUiDialog::CUiDialog(int templateId, UiModule module) : impl_(new Impl(this, templateId, module)) {

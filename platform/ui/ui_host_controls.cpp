@@ -86,6 +86,15 @@ void CUiDialog::SetFocusItem(int controlId) {
         impl_->state.focusId = controlId;
 }
 
+int CUiDialog::GetFocusItem() const {
+    return impl_->state.hasWindow ? impl_->state.focusId : 0;
+}
+
+void CUiDialog::SetItemReadOnly(int controlId, bool readOnly) {
+    if (impl_->state.hasWindow)
+        impl_->Control(controlId).readOnly = readOnly;
+}
+
 void CUiDialog::ListReset(int controlId) {
     if (!impl_->state.hasWindow)
         return;
@@ -166,6 +175,13 @@ bool CUiDialog::IsMinimized() const {
     return impl_->state.hasWindow && impl_->state.minimized;
 }
 
+void CUiDialog::ShowWithCommand(int showCommand) {
+    if (!impl_->state.hasWindow)
+        return;
+    // SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWMINNOACTIVE minimise; the rest show it normally.
+    impl_->state.minimized = showCommand == 2 || showCommand == 6 || showCommand == 7;
+}
+
 void CUiDialog::AppendSystemMenuEntry(unsigned command, const char* text) {
     if (impl_->state.hasWindow)
         impl_->state.systemMenu.push_back(UiFakeMenuEntry{command, text ? text : ""});
@@ -207,7 +223,8 @@ bool CUiDialog::Impl::PickListItem(int controlId, int index) {
 }
 
 bool CUiDialog::Impl::TypeText(int controlId, const char* text) {
-    if (!state.hasWindow || !state.windowEnabled || !state.Enabled(controlId))
+    if (!state.hasWindow || !state.windowEnabled || !state.Enabled(controlId) ||
+        state.Control(controlId).readOnly)
         return false;
     Control(controlId).text = text ? text : "";
     self->OnCommand(controlId, kNotifyEditChange);
@@ -238,6 +255,21 @@ bool CUiDialog::Impl::PressKey(int virtualKey) {
             self->OnCommand(id, kNotifyClicked);
     }
     return false;
+}
+
+bool CUiDialog::Impl::RegisteredMessage(unsigned message, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
+    if (!state.hasWindow)
+        return false;
+    self->OnRegisteredMessage(message, wParam, lParam);
+    return true;
+}
+
+bool CUiDialog::Impl::SetFocus(int controlId) {
+    if (!state.hasWindow || !state.windowEnabled || (controlId != 0 && !state.Enabled(controlId)))
+        return false;
+    state.focusId = controlId;
+    return true;
 }
 
 void CUiDialog::Impl::Paint() {

@@ -168,6 +168,29 @@ bool UiFakeTypeText(CUiDialog* dialog, int controlId, const char* text) {
     });
 }
 
+bool UiFakeSetFocus(CUiDialog* dialog, int controlId) {
+    return RunAction(dialog, true,
+                     [controlId](CUiDialog::Impl* d) { return d->SetFocus(controlId); });
+}
+
+bool UiFakeSendRegisteredMessage(void* window, unsigned message, std::uintptr_t wParam,
+                                 std::intptr_t lParam, const std::function<void()>& before) {
+    CUiDialog* dialog = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(gLock);
+        for (CUiDialog::Impl* d : gDialogs)
+            if (d == window && d->hasWindow)
+                dialog = d->self;
+    }
+    if (!dialog)
+        return false;
+    return RunAction(dialog, true, [=](CUiDialog::Impl* d) {
+        if (before)
+            before();
+        return d->RegisteredMessage(message, wParam, lParam);
+    });
+}
+
 bool UiFakeSysCommand(CUiDialog* dialog, unsigned command) {
     return RunAction(dialog, true, [command](CUiDialog::Impl* d) {
         d->SysCommand(command);

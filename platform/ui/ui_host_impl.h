@@ -77,6 +77,10 @@ struct CUiDialog::Impl {
     bool FireTimer(unsigned timerId);
     bool PressKey(int virtualKey);
     void Paint();
+    // A registered message delivered to the dialog; false when it has no window.
+    bool RegisteredMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    // The user moves the keyboard focus to controlId (0: away from the dialog).
+    bool SetFocus(int controlId);
     void ApplyPostedTexts();
 };
 

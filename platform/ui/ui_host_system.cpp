@@ -13,11 +13,11 @@ std::vector<UiFakeFileDialog> gFileDialogs;
 std::deque<std::pair<bool, std::string>> gFileAnswers;
 std::map<std::pair<UiModule, int>, std::string> gStrings;
 int gCommonControlsInits = 0;
+std::vector<UiFakeWindowClass> gClasses;
 
 int DefaultAnswer(UiButtons buttons) {
     return buttons == UiButtons::YesNo ? kIdYes : kIdOk;
 }
-
 
 // A filter in the system's form ("a\0b\0\0") as "a|b".
 std::string JoinFilter(const char* filter) {
@@ -52,6 +52,18 @@ bool FileDialog(bool save, const char* filter, const char* title, const char* de
     return true;
 }
 } // namespace
+
+bool UiRegisterDialogClass(const char* className, int bigIconId, int smallIconId, UiModule module) {
+    std::lock_guard<std::mutex> guard(HostLock());
+    gClasses.push_back(
+        UiFakeWindowClass{className ? className : "", bigIconId, smallIconId, module});
+    return true;
+}
+
+std::vector<UiFakeWindowClass> UiFakeRegisteredClasses() {
+    std::lock_guard<std::mutex> guard(HostLock());
+    return gClasses;
+}
 
 void UiInitCommonControls() {
     std::lock_guard<std::mutex> guard(HostLock());
@@ -133,4 +145,5 @@ void HostResetSystem() {
     gFileAnswers.clear();
     gStrings.clear();
     gCommonControlsInits = 0;
+    gClasses.clear();
 }

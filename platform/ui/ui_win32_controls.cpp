@@ -154,6 +154,20 @@ void CUiDialog::SetFocusItem(int controlId) {
         SetFocus(control);
 }
 
+int CUiDialog::GetFocusItem() const {
+    HWND hwnd = impl_->hwnd;
+    HWND focus = GetFocus();
+    if (!hwnd || !focus || !IsChild(hwnd, focus))
+        return 0;
+    return GetDlgCtrlID(focus);
+}
+
+void CUiDialog::SetItemReadOnly(int controlId, bool readOnly) {
+    HWND control = impl_->hwnd ? GetDlgItem(impl_->hwnd, controlId) : nullptr;
+    if (control)
+        SendMessageA(control, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
+}
+
 void CUiDialog::ListReset(int controlId) {
     HWND control = impl_->hwnd ? GetDlgItem(impl_->hwnd, controlId) : nullptr;
     if (const ListMessages* m = MessagesOf(control))
@@ -226,6 +240,14 @@ void CUiDialog::Minimize() {
 
 bool CUiDialog::IsMinimized() const {
     return impl_->hwnd && IsIconic(impl_->hwnd);
+}
+
+void CUiDialog::ShowWithCommand(int showCommand) {
+    HWND hwnd = impl_->hwnd;
+    if (!hwnd)
+        return;
+    ShowWindow(hwnd, showCommand);
+    UpdateWindow(hwnd);
 }
 
 void CUiDialog::AppendSystemMenuEntry(unsigned command, const char* text) {

@@ -99,6 +99,8 @@ INT_PTR CUiDialog::Impl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
         PostQuitMessage(0);
         return TRUE;
     default:
+        if (msg >= 0xC000 && msg <= 0xFFFF) // a registered message
+            return self->OnRegisteredMessage(msg, wp, lp) ? TRUE : FALSE;
         return FALSE;
     }
 }
@@ -211,6 +213,10 @@ void CUiDialog::DestroyWindow() {
         ::DestroyWindow(hwnd); // WM_NCDESTROY clears impl_->hwnd
 }
 
+void* CUiDialog::Window() const {
+    return impl_->hwnd.load();
+}
+
 bool CUiDialog::HasWindow() const {
     return impl_->hwnd.load() != nullptr;
 }
@@ -241,4 +247,41 @@ void CUiDialog::PostQuit() {
     HWND hwnd = impl_->hwnd;
     if (hwnd)
         PostMessageA(hwnd, kUiMsgQuit, 0, 0);
+}
+
+bool UiRegisterDialogClass(const char* className, int bigIconId, int smallIconId, UiModule module) {
+    HINSTANCE instance = module ? static_cast<HINSTANCE>(module) : GetModuleHandleA(nullptr);
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    // The dialog manager's own procedure: it calls the dialog procedure that CUiDialog
+    // installs when the template is made into a window.
+    wc.lpfnWndProc = DefDlgProcA;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = instance;
+    wc.hIcon = bigIconId ? LoadIconA(instance, MAKEINTRESOURCEA(bigIconId)) : nullptr;
+    wc.hIconSm = smallIconId ? LoadIconA(instance, MAKEINTRESOURCEA(smallIconId)) : nullptr;
+    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    wc.lpszClassName = className;
+    return RegisterClassExA(&wc) != 0;
+}
+
+int UiRunMessageLoop() {
+    MSG msg;
+    for (;;) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0)
+            return static_cast<int>(msg.wParam);
+        if (got == -1)
+            return 0;
+        if (!CUiDialog::Impl::TranslateForDialog(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+void UiPostQuitMessage(int code) {
+    PostQuitMessage(code);
 }
