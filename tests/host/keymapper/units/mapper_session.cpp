@@ -102,16 +102,18 @@ void MapperSession::RecordKey(CUiDialog* keyInput, unsigned virtualKey, unsigned
 
 void MapperSession::RecordClick(CUiDialog* keyInput, int x, int y) {
     const KeyInputControls& c = unit_.keyInputControls;
-    if (!UiFakeRead(keyInput).Checked(c.enable))
+    if (!UiFakeRead(keyInput).Checked(c.enable)) {
         EXPECT_TRUE(UiFakeClick(keyInput, c.enable));
+    }
     EXPECT_TRUE(UiFakeClick(keyInput, c.set));
     EXPECT_TRUE(KeytrapFakeClick(x, y));
 }
 
 void MapperSession::KeyInputButton(CUiDialog* keyInput, int controlId) {
     EXPECT_TRUE(UiFakeClick(keyInput, controlId));
-    if (controlId != unit_.keyInputControls.erase)
+    if (controlId != unit_.keyInputControls.erase) {
         EXPECT_TRUE(UiFakeWaitForNoDialog(IDD_KEY_INPUT));
+    }
 }
 
 std::vector<unsigned char> MapperSession::Image() const {

@@ -51,8 +51,9 @@ TEST_P(UnitButtons, EveryButtonRecordsItsSlotInItsWindowUnderItsTitle) {
         CUiDialog* from = session.Main();
         if (button.templateId != IDD_MAPPER) {
             if (partTemplate != button.templateId) {
-                if (part != nullptr)
+                if (part != nullptr) {
                     ASSERT_TRUE(UiFakeClick(part, kIdOk));
+                }
                 part = session.OpenPart(partOfTemplate.at(button.templateId));
                 ASSERT_NE(part, nullptr);
                 partTemplate = button.templateId;
@@ -74,8 +75,9 @@ TEST_P(UnitButtons, EveryButtonRecordsItsSlotInItsWindowUnderItsTitle) {
                          KeyMapKeyStep(kF1, static_cast<unsigned>(button.slot), false));
         expected.SetStep(button.slot, 1, KeyMapMouseStep(MouseMoveOnly, button.slot, 7));
     }
-    if (part != nullptr)
+    if (part != nullptr) {
         ASSERT_TRUE(UiFakeClick(part, kIdOk));
+    }
 
     const std::vector<unsigned char> image = session.Image();
     KeyMapImage got(unit.unit);

@@ -49,8 +49,9 @@ void UseFirstButton(MapperSession& session, const MapperProgram& program, int en
     CUiDialog* keyInput = session.OpenKeyInput(from, button.controlId);
     ASSERT_NE(keyInput, nullptr);
     session.KeyInputButton(keyInput, endId);
-    if (part != nullptr)
+    if (part != nullptr) {
         ASSERT_TRUE(UiFakeClick(from, kIdOk));
+    }
 }
 
 class UnitSaved : public ::testing::TestWithParam<MapperProgram> {};
