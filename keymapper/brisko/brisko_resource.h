@@ -115,3 +115,7 @@
 #define IDC_VIEW_Y_PUSH 1155
 #define IDC_VIEW_Z_PUSH 1156
 #define IDC_VIEW_T_PUSH 1157
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

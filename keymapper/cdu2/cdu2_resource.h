@@ -28,3 +28,7 @@
 #define IDC_CDU2_0 1085
 #define IDC_CDU2_SIGN 1086
 #define IDC_CDU2_R1 1087 // R1 to R6: 1087 to 1092
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

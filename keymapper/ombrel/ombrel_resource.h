@@ -116,3 +116,7 @@
 
 // Control Key dialog: buttons "0" to "7" are 1149 to 1156.
 #define IDC_CTL_0 1149
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

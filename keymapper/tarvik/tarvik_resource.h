@@ -80,3 +80,7 @@
 #define IDC_TARVIK_USER_CCW 1232
 #define IDC_TARVIK_USER_CW 1233
 #define IDC_TARVIK_USER_PUSH 1234
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

@@ -35,3 +35,7 @@
 #define IDC_UBRISKO_Z_LEFT 1136
 #define IDC_UBRISKO_Z_FAST_LEFT 1138
 #define IDC_UBRISKO_Z_PUSH 1213
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
