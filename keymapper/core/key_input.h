@@ -31,6 +31,19 @@ class KeyInputDialog : public CUiDialog {
 
   private:
     struct Recording;
+    void ShowStoredSlot();
+    void ShowStoredMouseStep(const KeyMapStep& step);
+    void SetTitleText();
+    void ShowText();
+    void ShowPoint(int x, int y);
+    void CheckKind(int box); // checks box (0: none) and unchecks the other kind boxes
+    void Erase();
+    void StartPick();
+    void EndPick(); // a running pick ends: the system's cursor gets its shape back
+    void Unhook();
+    void RecordKey(std::uintptr_t wParam, std::intptr_t lParam);
+    void PickMouse(unsigned mouseMessage);
+
     const MapperUnit& unit_;
     Recording* rec_;
 };

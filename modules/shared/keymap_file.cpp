@@ -3,6 +3,7 @@
 
 #include "ui.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,30 @@ void AppendFilterEntry(char* buffer, std::size_t size, std::size_t* at, const ch
 
 } // namespace
 
+KeyMapReadResult KeyMapRead(KeyMapImage& image, const char* path) {
+    if (path == nullptr || path[0] == '\0')
+        return KeyMapReadResult::Missing;
+    errno = 0;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return errno == ENOENT ? KeyMapReadResult::Missing : KeyMapReadResult::Unreadable;
+    (void)std::fread(image.Bytes(), 1, image.Size(), file); // a short file is not an error
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? KeyMapReadResult::Unreadable : KeyMapReadResult::Read;
+}
+
+bool KeyMapSave(const KeyMapImage& image, const char* path) {
+    if (path == nullptr || path[0] == '\0')
+        return false;
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(image.Bytes(), 1, image.Size(), file) == image.Size();
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
 bool KeyMapLoad(KeyMapImage& image, const char* path) {
     if (path == nullptr || path[0] == '\0')
         return false;
@@ -43,16 +68,22 @@ bool KeyMapLoad(KeyMapImage& image, const char* path) {
     return true;
 }
 
-bool ChooseKeyMapFile(const KeyMapFileDialog& dialog, char* path, int pathSize) {
+void KeyMapFileFilter(const KeyMapFileDialog& dialog, char* filter, std::size_t size) {
     // The system's filter form: text, pattern, text, pattern, each ended by a zero, and a
     // second zero at the end.
-    char filter[256];
+    if (filter == nullptr || size < 2)
+        return;
     std::size_t at = 0;
-    AppendFilterEntry(filter, sizeof filter, &at, dialog.filterText);
-    AppendFilterEntry(filter, sizeof filter, &at, dialog.filterPattern);
-    AppendFilterEntry(filter, sizeof filter, &at, kAllFilesText);
-    AppendFilterEntry(filter, sizeof filter, &at, kAllFilesPattern);
+    AppendFilterEntry(filter, size, &at, dialog.filterText);
+    AppendFilterEntry(filter, size, &at, dialog.filterPattern);
+    AppendFilterEntry(filter, size, &at, kAllFilesText);
+    AppendFilterEntry(filter, size, &at, kAllFilesPattern);
     filter[at] = '\0';
+}
+
+bool ChooseKeyMapFile(const KeyMapFileDialog& dialog, char* path, int pathSize) {
+    char filter[256];
+    KeyMapFileFilter(dialog, filter, sizeof filter);
     return UiOpenFileDialog(filter, dialog.title, kDefaultExtension, path, pathSize,
                             kUiFileHideReadOnly, nullptr);
 }

@@ -18,6 +18,21 @@ constexpr int kKeyMapPathSize = 260;
 // read and closes the file. False (image untouched) when the file cannot be opened.
 bool KeyMapLoad(KeyMapImage& image, const char* path);
 
+// What reading a key-map file found.
+enum class KeyMapReadResult {
+    Read,       // the file was read (as far as it goes)
+    Missing,    // there is no such file
+    Unreadable, // the file exists but could not be opened or read
+};
+
+// Reads path into image as KeyMapLoad does, telling a missing file from one that cannot
+// be read. On Unreadable the image may hold part of the file.
+KeyMapReadResult KeyMapRead(KeyMapImage& image, const char* path);
+
+// Creates or truncates path and writes image's Size() bytes with one write. False when the
+// file could not be created, the write was short, or closing it failed.
+bool KeyMapSave(const KeyMapImage& image, const char* path);
+
 // The open-file dialog of one unit's key maps: the first filter entry (its text and
 // pattern) and the title differ per unit; the second entry is always "All Files (*.*)".
 struct KeyMapFileDialog {
@@ -25,6 +40,10 @@ struct KeyMapFileDialog {
     const char* filterPattern; // "KSV2_Tarvk_*.dat"
     const char* title;         // "Open File"
 };
+
+// Writes dialog's filter in the system's form into filter (size bytes): its entry, then
+// "All Files (*.*)" with "*.*"; texts that do not fit are cut.
+void KeyMapFileFilter(const KeyMapFileDialog& dialog, char* filter, std::size_t size);
 
 // Shows the owner-less open-file dialog of dialog on path (pathSize bytes): the current text
 // is the initial name and receives the choice; first filter selected, default extension

@@ -7,6 +7,8 @@
 // is dropped. Every call of the contract and every event goes to one ordered log.
 #pragma once
 
+#include "keytrap.h"
+
 #include <string>
 #include <vector>
 

@@ -1,0 +1,58 @@
+// Test side of the key-mapper core: runs a mapper program on its own thread against the
+// headless dialogs, the in-memory desktop and the input-hook stand-in, with the core's
+// dialogs declared the way the resource scripts make them. Shared by the core's tests and
+// the unit programs' tests.
+#pragma once
+
+#include "desktop_fake.h"
+#include "keytrap_fake.h"
+#include "mapper_state.h"
+#include "ui_fake.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+// Declares the main window (part buttons, caption edits and "Find" buttons disabled, the
+// rows' number and style edits read-only, "Use Default Panel" boxes disabled, slot buttons
+// enabled), the part dialogs' slot buttons, Key Input with the unit's ids and About.
+void DeclareMapperTemplates(const MapperUnit& unit);
+
+// One run of MapperRun(unit) on a thread of its own. The constructor resets the fakes,
+// declares the templates and waits for the main window; the destructor ends a program
+// still running ("Cancel") and joins.
+class MapperSession {
+  public:
+    explicit MapperSession(const MapperUnit& unit, int showCommand = 1);
+    ~MapperSession();
+    MapperSession(const MapperSession&) = delete;
+    MapperSession& operator=(const MapperSession&) = delete;
+
+    CUiDialog* Main() const { return main_; }
+    // Waits until the program ended; its exit code (-1 when it did not end).
+    int WaitForEnd();
+
+    // Opens the open dialog ("Create/Load Key File") answered with path (empty: cancelled).
+    void Load(const std::string& path);
+    // Clicks a part button and waits for the part dialog of templateId; null when none came.
+    CUiDialog* OpenPart(int partButton, int templateId);
+    // Clicks a slot button of dialog (a part dialog or the main window) and waits for Key
+    // Input, then paints it (which gives the step edit the focus); null when none came.
+    CUiDialog* OpenKeyInput(CUiDialog* dialog, int slotButton);
+
+    // The message boxes shown so far, as "caption|text".
+    std::vector<std::string> Boxes() const;
+
+  private:
+    const MapperUnit& unit_;
+    std::thread thread_;
+    CUiDialog* main_ = nullptr;
+    int exitCode_ = -1;
+    bool ended_ = false;
+};
+
+// A file in the test's own scratch folder (emptied when the test first asks): its path;
+// reading and writing a file's bytes.
+std::string ScratchPath(const std::string& name);
+std::vector<unsigned char> FileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const void* bytes, std::size_t size);
