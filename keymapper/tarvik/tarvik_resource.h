@@ -1,0 +1,86 @@
+// Resource ids of KSV2_Tarvk_KeyMapper.exe: the controls of its main window, which holds
+// every slot button, the three panel-window rows and their "Use Default Panel" boxes. The
+// ids the mapper core defines (main window, Key Input, About, icons) come from the core's
+// header. Plain #defines: included by the resource script and by the unit's code.
+#pragma once
+
+// Window rows: caption edit, "Find", "Use Default Panel".
+#define IDC_TARVIK_APC_CAPTION 1152
+#define IDC_TARVIK_APC_FIND 1157
+#define IDC_TARVIK_APC_DEFAULT 1198
+#define IDC_TARVIK_APM_CAPTION 1153
+#define IDC_TARVIK_APM_FIND 1165
+#define IDC_TARVIK_APM_DEFAULT 1199
+#define IDC_TARVIK_USER_CAPTION 1154
+#define IDC_TARVIK_USER_FIND 1166
+#define IDC_TARVIK_USER_DEFAULT 1220
+
+// Slot buttons, in slot order (slots 1 to 64).
+#define IDC_TARVIK_GEAR_UP 1139
+#define IDC_TARVIK_GEAR_DN 1141
+#define IDC_TARVIK_FLAP_UP 1142
+#define IDC_TARVIK_FLAP_DN 1143
+#define IDC_TARVIK_HDG_DEC 1168
+#define IDC_TARVIK_HDG_DEC_FAST 1171
+#define IDC_TARVIK_HDG_INC 1170
+#define IDC_TARVIK_HDG_INC_FAST 1172
+#define IDC_TARVIK_HDG_SEL 1192
+#define IDC_TARVIK_HDG_HOLD 1197
+#define IDC_TARVIK_SPD_DEC 1193
+#define IDC_TARVIK_SPD_DEC_FAST 1195
+#define IDC_TARVIK_SPD_INC 1194
+#define IDC_TARVIK_SPD_INC_FAST 1196
+#define IDC_TARVIK_SPD_SEL 1200
+#define IDC_TARVIK_SPD_HOLD 1213
+#define IDC_TARVIK_BARO_DEC 1201
+#define IDC_TARVIK_BARO_DEC_FAST 1203
+#define IDC_TARVIK_BARO_INC 1202
+#define IDC_TARVIK_BARO_INC_FAST 1204
+#define IDC_TARVIK_BARO_SEL 1214
+#define IDC_TARVIK_BARO_HOLD 1215
+#define IDC_TARVIK_ALT_DEC 1205
+#define IDC_TARVIK_ALT_DEC_FAST 1207
+#define IDC_TARVIK_ALT_INC 1206
+#define IDC_TARVIK_ALT_INC_FAST 1208
+#define IDC_TARVIK_ALT_SEL 1216
+#define IDC_TARVIK_ALT_HOLD 1217
+#define IDC_TARVIK_VS_DEC 1209
+#define IDC_TARVIK_VS_DEC_FAST 1211
+#define IDC_TARVIK_VS_INC 1210
+#define IDC_TARVIK_VS_INC_FAST 1212
+#define IDC_TARVIK_VS_SEL 1218
+#define IDC_TARVIK_VS_HOLD 1219
+#define IDC_TARVIK_NAV_OFF 1169
+#define IDC_TARVIK_NAV_ON 1173
+#define IDC_TARVIK_APR_OFF 1174
+#define IDC_TARVIK_APR_ON 1175
+#define IDC_TARVIK_BCRS_OFF 1176
+#define IDC_TARVIK_BCRS_ON 1177
+#define IDC_TARVIK_AT_OFF 1178
+#define IDC_TARVIK_AT_ON 1179
+#define IDC_TARVIK_FD_OFF 1180
+#define IDC_TARVIK_FD_ON 1181
+#define IDC_TARVIK_AP_OFF 1225
+#define IDC_TARVIK_AP_ON 1226
+#define IDC_TARVIK_APM_CCW 1227
+#define IDC_TARVIK_APM_CW 1228
+#define IDC_TARVIK_APM_PUSH 1229
+#define IDC_TARVIK_BTN1_OFF 1182
+#define IDC_TARVIK_BTN1_ON 1183
+#define IDC_TARVIK_BTN2_OFF 1184
+#define IDC_TARVIK_BTN2_ON 1185
+#define IDC_TARVIK_BTN3_OFF 1186
+#define IDC_TARVIK_BTN3_ON 1187
+#define IDC_TARVIK_BTN4_OFF 1188
+#define IDC_TARVIK_BTN4_ON 1189
+#define IDC_TARVIK_BTN5_OFF 1190
+#define IDC_TARVIK_BTN5_ON 1191
+#define IDC_TARVIK_BTNX_OFF 1230
+#define IDC_TARVIK_BTNX_ON 1231
+#define IDC_TARVIK_USER_CCW 1232
+#define IDC_TARVIK_USER_CW 1233
+#define IDC_TARVIK_USER_PUSH 1234
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
