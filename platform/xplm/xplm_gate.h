@@ -37,6 +37,8 @@ bool XplmGateOnMainThread();
 // Sets the bound of a call from another thread (milliseconds, at least 1); any thread.
 void XplmGateSetBoundMs(int ms);
 int XplmGateBoundMs();
+// The number of calls from other threads waiting for the main thread now.
+int XplmGateWaiting();
 
 // Work the gate runs on the main thread; it must not throw.
 typedef void (*XplmGateWork)(void* context);
