@@ -173,6 +173,18 @@ void XplmFakeReset() {
     core.ResetLocked();
 }
 
+void XplmFakeDropPlugin() {
+    Core& core = TheCore();
+    std::lock_guard<std::mutex> hold(core.lock);
+    for (Menu& menu : core.menus)
+        if (&menu != core.plugins)
+            menu.live = false;
+    core.plugins->items.clear();
+    for (auto& loop : core.loops)
+        loop->registered = false;
+    core.loops.clear();
+}
+
 void XplmFakeSetMainThread() {
     Core& core = TheCore();
     std::lock_guard<std::mutex> hold(core.lock);

@@ -36,6 +36,9 @@
 void XplmFakeReset();
 // The calling thread becomes the simulator's main thread.
 void XplmFakeSetMainThread();
+// Drops what a plug-in registered, as the simulator does when it unloads one: every menu
+// but Plugins, the items of Plugins, every flight-loop callback. Datarefs and the log stay.
+void XplmFakeDropPlugin();
 
 // Defines (or redefines) a dataref with its type and value; XPLMFindDataRef finds it.
 void XplmFakeDefineInt(const std::string& path, int value);
