@@ -48,7 +48,7 @@ TEST_F(XplaneStandinTest, RunsThePluginFromStartToUnloadOnTheMainThread) {
     EXPECT_EQ(Command("menus", "listed"), "listed 2");
     EXPECT_EQ(WaitForLine("menu \"Plugins\"", mark), "menu \"Plugins\" \"XPLM Test\"");
     EXPECT_EQ(WaitForLine("menu \"XPLM Test\"", mark),
-              "menu \"XPLM Test\" \"Write\" \"Gate\" \"Direct\"");
+              "menu \"XPLM Test\" \"Write\" \"Gate\" \"Direct\" \"Key\"");
     EXPECT_EQ(Command("set test/in 20", "ok"), "ok set test/in");
     mark = Output().size();
     EXPECT_EQ(Command("choose \"XPLM Test\" \"Write\"", "chosen"),
@@ -131,14 +131,21 @@ TEST_F(XplaneStandinTest, UnloadsAndLoadsAgain) {
     EXPECT_TRUE(QuitCleanly());
 }
 
-// A captioned window of the stand-in reports the input it gets.
-TEST_F(XplaneStandinTest, AWindowReportsItsInput) {
+// A captioned window of the stand-in reports the keys the plug-in types into it, as a
+// module plays a key-map slot.
+TEST_F(XplaneStandinTest, AWindowReportsTheKeysItGets) {
     StartWithTestPlugin();
     ASSERT_EQ(WaitForLine("enabled "), "enabled result=1") << Output();
     std::string window = Command("window \"Overhead\" 320 200 40 30", "window");
     ASSERT_EQ(window.rfind("window \"Overhead\" hwnd=0x", 0), 0u) << window;
     EXPECT_NE(window.find("width=320 height=200"), std::string::npos) << window;
     EXPECT_EQ(Command("front \"Overhead\"", "front"), "front \"Overhead\"");
+    std::size_t mark = Output().size();
+    EXPECT_EQ(Command("choose \"XPLM Test\" \"Key\"", "chosen"), "chosen \"XPLM Test\" \"Key\"");
+    std::string down = WaitForLine("key down", mark);
+    EXPECT_EQ(down.rfind("key down vk=0x41 scan=0x1E ext=0 window=\"Overhead\"", 0), 0u)
+        << Output();
+    EXPECT_NE(WaitForLine("key up vk=0x41", mark), "") << Output();
     EXPECT_EQ(Command("close \"Overhead\"", "closed"), "closed \"Overhead\"");
     EXPECT_EQ(Command("front \"Overhead\"", "front").rfind("error front", 0), 0u);
     EXPECT_TRUE(QuitCleanly());

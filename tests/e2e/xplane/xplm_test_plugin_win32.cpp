@@ -13,10 +13,13 @@
 //            test/thread := 2 * test/in and test/float := test/in / 2 (-1 when the read failed)
 //   "Direct" a thread of the plug-in reads test/in without the gate (a fault the stand-in
 //            must count)
+//   "Key"    types the key A into the window in front, as a module plays a key-map slot
 //   stop     stops the gate (a call still waiting fails at once), joins its thread and
 //            unregisters the flight loop
 #include "xplm.h"
 #include "xplm_gate.h"
+
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdint>
@@ -27,6 +30,7 @@ namespace {
 constexpr intptr_t kWrite = 1;
 constexpr intptr_t kGate = 2;
 constexpr intptr_t kDirect = 3;
+constexpr intptr_t kKey = 4;
 
 std::thread g_worker;
 int g_loops = 0;
@@ -51,6 +55,17 @@ void Direct() {
     XPLMGetDatai(XPLMFindDataRef("test/in"));
 }
 
+void TypeKeyA() {
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = 'A';
+        key.ki.wScan = static_cast<WORD>(MapVirtualKeyA('A', MAPVK_VK_TO_VSC));
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+}
+
 void MenuHandler(void*, void* itemRef) {
     intptr_t item = reinterpret_cast<intptr_t>(itemRef);
     try {
@@ -60,6 +75,8 @@ void MenuHandler(void*, void* itemRef) {
         } else if (item == kGate || item == kDirect) {
             JoinWorker();
             g_worker = std::thread(item == kGate ? ThroughGate : Direct);
+        } else if (item == kKey) {
+            TypeKeyA();
         }
     } catch (...) {
         // No thread could be started: the test sees no result.
@@ -87,6 +104,7 @@ extern "C" __declspec(dllexport) int XPluginStart(char* outName, char* outSignat
     XPLMAppendMenuItem(menu, "Write", reinterpret_cast<void*>(kWrite), 1);
     XPLMAppendMenuItem(menu, "Gate", reinterpret_cast<void*>(kGate), 1);
     XPLMAppendMenuItem(menu, "Direct", reinterpret_cast<void*>(kDirect), 1);
+    XPLMAppendMenuItem(menu, "Key", reinterpret_cast<void*>(kKey), 1);
     g_loops = 0;
     XPLMRegisterFlightLoopCallback(FlightLoop, -1.0f, nullptr);
     return 1;
