@@ -18,6 +18,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 
@@ -31,8 +32,6 @@ constexpr std::uint16_t kFlightDirectorOffset = 0x2EE0;  // 4 bytes, switch
 constexpr std::uint16_t kApLevelOffset = 0x07C0;         // 4 bytes, wing leveller switch
 constexpr std::uint16_t kNav1CourseOffset = 0x0C4E;      // 2 bytes, degrees
 constexpr std::uint16_t kApSpeedOffset = 0x07E2;         // 2 bytes, knots
-constexpr std::uint16_t kApHeadingOffset = 0x07CC;       // 2 bytes, degrees * 65535 / 360
-constexpr std::uint16_t kApAltitudeOffset = 0x07D4;      // 4 bytes, metres * 65536
 constexpr std::uint16_t kApVerticalSpeedOffset = 0x07F2; // 2 bytes, feet per minute
 
 // Simulator controls of the buttons whose slots are empty.
@@ -46,30 +45,11 @@ constexpr std::uint32_t kHeadingHoldControl = 65728;
 constexpr std::uint32_t kAltitudeHoldControl = 65726;
 constexpr std::uint32_t kVerticalSpeedHoldControl = 66099;
 
-// The simulator version whose autopilot heading runs one degree behind.
-constexpr std::uint16_t kHeadingOffByOneSimVersion = 7;
-
-constexpr double kFeetPerMetre = 3.28084;
 constexpr int kDegreesPerTurn = 360;
 
 // The low 16 bits of value: what a 2-byte write of it holds.
 std::uint16_t Low16(std::int64_t value) {
     return static_cast<std::uint16_t>(static_cast<std::uint64_t>(value) & 0xFFFF);
-}
-
-// The heading word: degrees * 65535 / 360 truncated, one degree more for the simulator
-// version that needs it. Three panel digits reach 466 degrees, beyond the word: it keeps
-// the low bits.
-std::uint16_t HeadingWord(std::int32_t degrees) {
-    const std::int64_t sent = SimVersion == kHeadingOffByOneSimVersion ? degrees + 1 : degrees;
-    return Low16(sent * 65535 / kDegreesPerTurn);
-}
-
-// The altitude as metres * 65536, truncated; three panel digits reach 106500 feet, within
-// 32 bits.
-std::uint32_t AltitudeWord(std::int32_t feet) {
-    return static_cast<std::uint32_t>(
-        static_cast<std::uint64_t>(TruncToInt64(feet / kFeetPerMetre * 65536.0)) & 0xFFFFFFFF);
 }
 
 // A 4-byte switch written Value (1 on, 0 off).
@@ -148,8 +128,7 @@ constexpr McpFallbacks kSpdFallbacks = MakeMcpFallbacks(kSpdFallbackList);
 
 // No cache update: the poll shows the heading as it reads it back.
 void WriteHeading(const McpMessage& message) {
-    const std::uint16_t word = HeadingWord(PanelNumber(message.text, 3));
-    SimWrite(SimRequest, kApHeadingOffset, 2, &word);
+    SimWrite16(sim_offset::kApHeading, ApHeadingWord(PanelNumber(message.text, 3), SimVersion));
 }
 
 constexpr McpFallback kHdgFallbackList[] = {
@@ -161,8 +140,7 @@ constexpr McpFallbacks kHdgFallbacks = MakeMcpFallbacks(kHdgFallbackList);
 
 // No cache update: the poll shows the altitude as it reads it back.
 void WriteAltitude(const McpMessage& message) {
-    const std::uint32_t word = AltitudeWord(PanelNumber(message.text, 3) * 100);
-    SimWrite(SimRequest, kApAltitudeOffset, 4, &word);
+    SimWrite32(sim_offset::kApAltitude, ApAltitudeWord(PanelNumber(message.text, 3) * 100));
 }
 
 constexpr McpFallback kAltFallbackList[] = {

@@ -11,12 +11,13 @@
 #include "ombrel_mcp_groups.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr std::uint16_t kBarometerOffset = 0x0330;   // 2 bytes, millibars * 16
+constexpr std::uint16_t kBarometerOffset = sim_offset::kAltimeter;
 constexpr std::uint16_t kUserButton5Offset = 0x2F80; // 1 byte, written 0
 
 constexpr std::uint32_t kMinimumsUpControl = 66321;
