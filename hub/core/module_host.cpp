@@ -128,6 +128,11 @@ void StopLinkAndClosePort(PanelSession& session) {
     session.link.panelPort.Close();
 }
 
+void ClearCmdReply(PanelSession& session) {
+    std::lock_guard<std::mutex> guard(session.link.cmdReplyLock);
+    session.link.cmdReply[0] = '\0';
+}
+
 void ResetLinkState(PanelSession& session) {
     LinkContext& link = session.link;
     session.panelFound = false;

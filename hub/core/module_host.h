@@ -60,6 +60,11 @@ void SendResetToPanel(PanelSession& session);
 // Stops the link threads (StopLinkThreads) and closes the panel's port.
 void StopLinkAndClosePort(PanelSession& session);
 
+// Forgets an answer the panel gave after the last handshake (the answer to a "CMDRST" sent
+// before a stop), which the next handshake on this context would otherwise take for its
+// own.
+void ClearCmdReply(PanelSession& session);
+
 // The state after a link stop: no panel, no module ready or loaded, test flags off,
 // StopLinks clear, RepeatCount 0, no panel type or version.
 void ResetLinkState(PanelSession& session);

@@ -166,6 +166,7 @@ void CPanelDlg::OnCbnSelchangePort() {
     session_.link.panelPort.Close();
     UnloadModule(session_);
     ResetLinkState(session_);
+    ClearCmdReply(session_);
     session_.link.stopLinks = true; // each search attempt clears it
     session_.link.pollInterval = 0;
     ShowSearching();

@@ -78,6 +78,7 @@ void ShutDownPanels() {
         delete record.dialog;
         record.dialog = nullptr;
         ResetLinkState(record.session);
+        ClearCmdReply(record.session);
     }
     CurrentPanel = 0;
 }
