@@ -12,7 +12,8 @@
 // Lifecycle: each binary that links the gate starts it on the main thread before its other
 // threads use it (a plug-in in XPluginStart or XPluginEnable, a module in init_FP_CMD) and
 // stops it on the main thread before its code may be unloaded (XPluginStop, close_FP_CMD).
-// Start registers the callback, stop unregisters it and fails every queued call at once.
+// Start registers the callback, stop unregisters it and fails every queued call at once:
+// stop the gate before joining threads that use it, so none waits out its bound.
 // While the gate is stopped every call fails except on the thread that last started it.
 // Both are idempotent. All other functions may be called from any thread.
 #pragma once

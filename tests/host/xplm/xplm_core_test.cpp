@@ -244,9 +244,16 @@ TEST_F(XplmCoreTest, TheObserverSeesEachLineAsItIsLogged) {
     XplmFakeObserve(Observe);
     XplmFakeDefineInt("sim/a", 3);
     XPLMSetDatai(XPLMFindDataRef("sim/a"), 8);
+    XplmFakeKeepLog(false); // observed and carried out, not kept
+    XPLMSetDatai(XPLMFindDataRef("sim/a"), 9);
     XplmFakeObserve(nullptr);
     XPLMFindDataRef("sim/a");
-    EXPECT_THAT(observed, ElementsAre("find \"sim/a\" found", "seti \"sim/a\" 8"));
+    EXPECT_THAT(observed, ElementsAre("find \"sim/a\" found", "seti \"sim/a\" 8",
+                                      "find \"sim/a\" found", "seti \"sim/a\" 9"));
+    EXPECT_THAT(XplmFakeCalls(), ElementsAre("find \"sim/a\" found", "seti \"sim/a\" 8"));
+    int value = 0;
+    EXPECT_TRUE(XplmFakeGetInt("sim/a", &value));
+    EXPECT_EQ(value, 9);
 }
 
 } // namespace
