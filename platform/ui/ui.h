@@ -73,8 +73,8 @@ class CUiDialog {
     // minimised, ...), as a program's first window is shown, and paints it at once.
     void ShowWithCommand(int showCommand);
 
-    // Ends the modal loop with result once the current handler returns; nothing for a
-    // modeless dialog.
+    // Ends the modal loop with result once the current handler returns. A modeless dialog
+    // is hidden instead, as the system's dialog ending does: its window and state stay.
     void EndDialog(int result);
 
   protected:
@@ -155,6 +155,10 @@ class CUiDialog {
 
     void Minimize();
     bool IsMinimized() const;
+    // Moves the window's top-left corner to screen position x, y (size kept) and shows it.
+    void MoveWindowTo(int x, int y);
+    // Whether the window exists and is shown.
+    bool IsShown() const;
 
     // Appends a separator and an entry to the window's system menu.
     void AppendSystemMenuEntry(unsigned command, const char* text);

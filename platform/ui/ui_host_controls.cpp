@@ -180,6 +180,19 @@ void CUiDialog::ShowWithCommand(int showCommand) {
         return;
     // SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWMINNOACTIVE minimise; the rest show it normally.
     impl_->state.minimized = showCommand == 2 || showCommand == 6 || showCommand == 7;
+    impl_->state.shown = showCommand != 0; // SW_HIDE
+}
+
+void CUiDialog::MoveWindowTo(int x, int y) {
+    if (!impl_->state.hasWindow)
+        return;
+    impl_->state.left = x;
+    impl_->state.top = y;
+    impl_->state.shown = true;
+}
+
+bool CUiDialog::IsShown() const {
+    return impl_->state.hasWindow && impl_->state.shown;
 }
 
 void CUiDialog::AppendSystemMenuEntry(unsigned command, const char* text) {
