@@ -65,11 +65,16 @@ void DeclareMapperTemplates(const MapperUnit& unit) {
     UiFakeSetTemplate(IDD_ABOUT, about);
 }
 
-MapperSession::MapperSession(const MapperUnit& unit, int showCommand) : unit_(unit) {
+MapperSession::MapperSession(const MapperUnit& unit, int showCommand)
+    : MapperSession(unit, DeclareMapperTemplates, showCommand) {}
+
+MapperSession::MapperSession(const MapperUnit& unit,
+                             const std::function<void(const MapperUnit&)>& declare, int showCommand)
+    : unit_(unit) {
     UiFakeReset();
     FakeDesktopReset();
     KeytrapFakeReset();
-    DeclareMapperTemplates(unit);
+    declare(unit);
     gEnded = false;
     thread_ = std::thread([this, showCommand] {
         exitCode_ = MapperRun(unit_, nullptr, showCommand);

@@ -9,6 +9,7 @@
 #include "mapper_state.h"
 #include "ui_fake.h"
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,10 @@ void DeclareMapperTemplates(const MapperUnit& unit);
 class MapperSession {
   public:
     explicit MapperSession(const MapperUnit& unit, int showCommand = 1);
+    // The same with the templates declared by declare (for example from a program's
+    // resource script) instead of DeclareMapperTemplates.
+    MapperSession(const MapperUnit& unit, const std::function<void(const MapperUnit&)>& declare,
+                  int showCommand = 1);
     ~MapperSession();
     MapperSession(const MapperSession&) = delete;
     MapperSession& operator=(const MapperSession&) = delete;

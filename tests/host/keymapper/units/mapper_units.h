@@ -14,7 +14,8 @@
 struct MapperProgram {
     const char* name; // for test names: "Brisko", ...
     const MapperUnit& (*unit)();
-    std::string script; // the resource script's path
+    std::string script;      // the resource script's path
+    const char* mainCaption; // the main window's caption before a file is read
     std::vector<std::string> headers;
     std::set<int> recordedSlots;   // every slot a button records
     std::set<int> disabledButtons; // slot buttons the template disables

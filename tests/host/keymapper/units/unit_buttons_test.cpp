@@ -4,7 +4,7 @@
 // pressed and its slot stays empty; no other slot is written.
 #include "expected_buttons.h"
 #include "keymap_image.h"
-#include "mapper_session.h"
+#include "unit_actions.h"
 #include "mapper_units.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +28,19 @@ class UnitButtons : public ::testing::TestWithParam<MapperProgram> {};
 TEST_P(UnitButtons, EveryButtonRecordsItsSlotInItsWindowUnderItsTitle) {
     const MapperProgram& program = GetParam();
     const MapperUnit& unit = program.unit();
-    MapperSession session(unit, program.script, program.headers);
+    MapperSession session(unit, ProgramTemplates(program));
     session.Load(ScratchPath("new.dat"));
     const int blocks = KeyMapLayoutOf(unit.unit).blockCount;
     for (int b = 0; b < blocks; ++b) {
         const std::string caption = "Panel " + std::to_string(b);
-        session.CreatePanelWindow(caption.c_str(), PanelX(b), PanelY(b), 140, 80);
-        session.Find(b, caption.c_str());
+        CreatePanelWindow(caption.c_str(), PanelX(b), PanelY(b), 140, 80);
+        FindPanelWindow(session, program.unit(), b, caption.c_str());
     }
 
     // The part dialogs by template, opened when their first button comes.
     std::map<int, int> partOfTemplate;
     for (int p = 0; p < unit.partButtonCount; ++p)
-        partOfTemplate[unit.partButtons[p].dialog->templateId] = p;
+        partOfTemplate[unit.partButtons[p].dialog->templateId] = unit.partButtons[p].commandId;
     CUiDialog* part = nullptr;
     int partTemplate = 0;
 
@@ -54,7 +54,7 @@ TEST_P(UnitButtons, EveryButtonRecordsItsSlotInItsWindowUnderItsTitle) {
                 if (part != nullptr) {
                     ASSERT_TRUE(UiFakeClick(part, kIdOk));
                 }
-                part = session.OpenPart(partOfTemplate.at(button.templateId));
+                part = session.OpenPart(partOfTemplate.at(button.templateId), button.templateId);
                 ASSERT_NE(part, nullptr);
                 partTemplate = button.templateId;
             }
@@ -67,10 +67,11 @@ TEST_P(UnitButtons, EveryButtonRecordsItsSlotInItsWindowUnderItsTitle) {
         CUiDialog* keyInput = session.OpenKeyInput(from, button.controlId);
         ASSERT_NE(keyInput, nullptr);
         EXPECT_EQ(UiFakeRead(keyInput).title, ExpectedKeyInputTitle(program.name, button.slot));
-        session.RecordKey(keyInput, kF1, static_cast<unsigned>(button.slot), false);
+        RecordKey(program.unit(), keyInput, kF1, static_cast<unsigned>(button.slot), false);
         // A point (slot, 7) of the slot's window.
-        session.RecordClick(keyInput, PanelX(button.block) + button.slot, PanelY(button.block) + 7);
-        session.KeyInputButton(keyInput, unit.keyInputControls.done);
+        RecordClick(program.unit(), keyInput, PanelX(button.block) + button.slot,
+                    PanelY(button.block) + 7);
+        EndKeyInput(keyInput, unit.keyInputControls.done);
         expected.SetStep(button.slot, 0,
                          KeyMapKeyStep(kF1, static_cast<unsigned>(button.slot), false));
         expected.SetStep(button.slot, 1, KeyMapMouseStep(MouseMoveOnly, button.slot, 7));
@@ -79,7 +80,7 @@ TEST_P(UnitButtons, EveryButtonRecordsItsSlotInItsWindowUnderItsTitle) {
         ASSERT_TRUE(UiFakeClick(part, kIdOk));
     }
 
-    const std::vector<unsigned char> image = session.Image();
+    const std::vector<unsigned char> image = MapImage(session);
     KeyMapImage got(unit.unit);
     std::copy(image.begin(), image.end(), got.Bytes());
     for (int s = 0; s < got.SlotCount(); ++s)

@@ -5,7 +5,7 @@
 #include "cdu2_resource.h"
 #include "expected_buttons.h"
 #include "keymap_image.h"
-#include "mapper_session.h"
+#include "unit_actions.h"
 #include "mapper_units.h"
 #include "tarvik_resource.h"
 
@@ -42,13 +42,16 @@ void UseFirstButton(MapperSession& session, const MapperProgram& program, int en
     CUiDialog* from = session.Main();
     CUiDialog* part = nullptr;
     if (button.templateId != IDD_MAPPER) {
-        part = session.OpenPart(0);
+        const MapperUnit& unit = program.unit();
+        for (int p = 0; p < unit.partButtonCount && part == nullptr; ++p)
+            if (unit.partButtons[p].dialog->templateId == button.templateId)
+                part = session.OpenPart(unit.partButtons[p].commandId, button.templateId);
         ASSERT_NE(part, nullptr);
-        from = UiFakeWaitForDialog(button.templateId);
+        from = part;
     }
     CUiDialog* keyInput = session.OpenKeyInput(from, button.controlId);
     ASSERT_NE(keyInput, nullptr);
-    session.KeyInputButton(keyInput, endId);
+    EndKeyInput(keyInput, endId);
     if (part != nullptr) {
         ASSERT_TRUE(UiFakeClick(from, kIdOk));
     }
@@ -63,12 +66,12 @@ TEST_P(UnitSaved, ANewFileIsSavedWithTheUnitsSize) {
                                                       {"SmallBrisko", 1732},
                                                       {"Cdu2", 5044}};
     const MapperProgram& program = GetParam();
-    MapperSession session(program.unit(), program.script, program.headers);
+    MapperSession session(program.unit(), ProgramTemplates(program));
     const std::string path = ScratchPath("new.dat");
     session.Load(path);
     UseFirstButton(session, program, program.unit().keyInputControls.cancel);
-    ASSERT_TRUE(session.Save(path));
-    EXPECT_EQ(ReadFileBytes(path).size(), sizes.at(program.name));
+    ASSERT_TRUE(SaveAs(session, path));
+    EXPECT_EQ(FileBytes(path).size(), sizes.at(program.name));
 }
 
 // Every recorded slot holds a key step and a mouse step at (101, 50) of a 400 x 300 window;
@@ -95,13 +98,13 @@ TEST_P(UnitSaved, AFindRescalesOnlyTheSlotsOfItsWindow) {
             block.style = kPanelStyleFloating;
             file.SetBlock(b, block);
         }
-        MapperSession session(program.unit(), program.script, program.headers);
-        session.LoadFile(ScratchPath("scaled.dat"), Bytes(file));
+        MapperSession session(program.unit(), ProgramTemplates(program));
+        LoadBytes(session, ScratchPath("scaled.dat"), Bytes(file));
         const std::string caption = "Panel " + std::to_string(found);
-        session.CreatePanelWindow(caption.c_str(), 100, 100, 600, 300);
-        session.Find(found, caption.c_str());
+        CreatePanelWindow(caption.c_str(), 100, 100, 600, 300);
+        FindPanelWindow(session, program.unit(), found, caption.c_str());
 
-        const KeyMapImage got = ImageOf(unit, session.Image());
+        const KeyMapImage got = ImageOf(unit, MapImage(session));
         for (const ExpectedButton& b : buttons) {
             const bool mine = b.block == found;
             EXPECT_EQ(KeyMapStepX(got.Step(b.slot, 1)), mine ? 151 : 101) << "slot " << b.slot;
@@ -111,7 +114,7 @@ TEST_P(UnitSaved, AFindRescalesOnlyTheSlotsOfItsWindow) {
             EXPECT_EQ(got.Step(b.slot, 0).a, 0x1Eu);
         }
         EXPECT_EQ(got.Block(found).width, 600);
-        const std::string title = session.Title();
+        const std::string title = MainTitle(session);
         EXPECT_EQ(title.find("(Modified)"), title.size() - 10) << title;
     }
 }
@@ -130,9 +133,9 @@ TEST(TarvikMapper, UseDefaultPanelReadsAnyNonZeroByteAndWritesZeroOrOneAndSlotZe
     bytes[layout.blocks[1].useDefaultPanel] = 0;
     bytes[layout.blocks[2].useDefaultPanel] = 0x02;
 
-    MapperSession session(program.unit(), program.script, program.headers);
+    MapperSession session(program.unit(), ProgramTemplates(program));
     const std::string path = ScratchPath("tarvik.dat");
-    session.LoadFile(path, bytes);
+    LoadBytes(session, path, bytes);
     const int boxes[] = {IDC_TARVIK_APC_DEFAULT, IDC_TARVIK_APM_DEFAULT, IDC_TARVIK_USER_DEFAULT};
     const UiFakeSnapshot loaded = UiFakeRead(session.Main());
     EXPECT_TRUE(loaded.Checked(boxes[0]));
@@ -140,18 +143,18 @@ TEST(TarvikMapper, UseDefaultPanelReadsAnyNonZeroByteAndWritesZeroOrOneAndSlotZe
     EXPECT_TRUE(loaded.Checked(boxes[2]));
     for (int box : boxes)
         EXPECT_TRUE(loaded.Enabled(box));
-    EXPECT_EQ(session.Title(),
+    EXPECT_EQ(MainTitle(session),
               "Kestov/Tarvik Key Mapper : " + path.substr(path.find_last_of('/') + 1));
 
     ASSERT_TRUE(UiFakeClick(session.Main(), boxes[0])); // now unchecked: 0
     ASSERT_TRUE(UiFakeClick(session.Main(), boxes[1])); // now checked: 1
     CUiDialog* keyInput = session.OpenKeyInput(session.Main(), IDC_TARVIK_GEAR_UP);
     ASSERT_NE(keyInput, nullptr);
-    session.RecordKey(keyInput, 0x47, 0x22, false);
-    session.KeyInputButton(keyInput, program.unit().keyInputControls.done);
-    ASSERT_TRUE(session.Save(path));
+    RecordKey(program.unit(), keyInput, 0x47, 0x22, false);
+    EndKeyInput(keyInput, program.unit().keyInputControls.done);
+    ASSERT_TRUE(SaveAs(session, path));
 
-    const std::vector<unsigned char> saved = ReadFileBytes(path);
+    const std::vector<unsigned char> saved = FileBytes(path);
     ASSERT_EQ(saved.size(), 4908u);
     EXPECT_EQ(saved[layout.blocks[0].useDefaultPanel], 0);
     EXPECT_EQ(saved[layout.blocks[1].useDefaultPanel], 1);
@@ -174,7 +177,7 @@ class SlotButtonRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SlotButtonRefusal, EverySlotButtonRefusesWithoutAFile) {
     const MapperProgram& program = Program(GetParam().program);
-    MapperSession session(program.unit(), program.script, program.headers);
+    MapperSession session(program.unit(), ProgramTemplates(program));
     std::size_t shown = 0;
     for (const ExpectedButton& b : ExpectedButtons(program.name)) {
         if (program.disabledButtons.count(b.controlId))
@@ -199,36 +202,37 @@ INSTANTIATE_TEST_SUITE_P(Mappers, SlotButtonRefusal,
                                                    "CDU-II Key Mapper", UiIcon::Stop}),
                          [](const auto& info) { return std::string(info.param.program); });
 
+// The host's dialogs do not read the template's caption ("Kestov v2/CDU-II Key Mapper",
+// checked by UnitTables), so the title is compared with what it was at start.
 TEST(Cdu2Mapper, TheTitleNeverNamesTheFileAndEveryKeyInputMarksItModifiedOnce) {
     const MapperProgram& program = Program("Cdu2");
-    const std::string base = "Kestov v2/CDU-II Key Mapper";
-    MapperSession session(program.unit(), program.script, program.headers);
-    EXPECT_EQ(session.Title(), base);
+    MapperSession session(program.unit(), ProgramTemplates(program));
+    const std::string base = MainTitle(session);
     // A read-only field's notification is no key: no refusal.
     ASSERT_TRUE(UiFakeClick(session.Main(), IDC_CDU2_WIDTH));
     EXPECT_TRUE(UiFakeMessageBoxes().empty());
 
     const std::string first = ScratchPath("first.dat");
-    session.LoadFile(first, Bytes(KeyMapImage(KeyMapUnit::Cdu2)));
-    EXPECT_EQ(session.Title(), base);
+    LoadBytes(session, first, Bytes(KeyMapImage(KeyMapUnit::Cdu2)));
+    EXPECT_EQ(MainTitle(session), base);
     CUiDialog* keyInput = session.OpenKeyInput(session.Main(), IDC_CDU2_L1);
     ASSERT_NE(keyInput, nullptr);
     EXPECT_EQ(UiFakeRead(keyInput).title, "Key Input [LSK_L1]");
-    session.KeyInputButton(keyInput, program.unit().keyInputControls.cancel); // still modified
-    EXPECT_EQ(session.Title(), base + "(Modified)");
+    EndKeyInput(keyInput, program.unit().keyInputControls.cancel); // still modified
+    EXPECT_EQ(MainTitle(session), base + "(Modified)");
     keyInput = session.OpenKeyInput(session.Main(), IDC_CDU2_CLR);
     ASSERT_NE(keyInput, nullptr);
-    session.RecordKey(keyInput, 0x43, 0x2E, false);
-    session.KeyInputButton(keyInput, program.unit().keyInputControls.done);
-    EXPECT_EQ(session.Title(), base + "(Modified)");
+    RecordKey(program.unit(), keyInput, 0x43, 0x2E, false);
+    EndKeyInput(keyInput, program.unit().keyInputControls.done);
+    EXPECT_EQ(MainTitle(session), base + "(Modified)");
 
     // Loading another file keeps the title and the question at "OK(Save)".
-    session.LoadFile(ScratchPath("second.dat"), Bytes(KeyMapImage(KeyMapUnit::Cdu2)));
-    EXPECT_EQ(session.Title(), base + "(Modified)");
+    LoadBytes(session, ScratchPath("second.dat"), Bytes(KeyMapImage(KeyMapUnit::Cdu2)));
+    EXPECT_EQ(MainTitle(session), base + "(Modified)");
     const std::size_t before = UiFakeMessageBoxes().size();
     UiFakeQueueMessageBoxAnswer(kIdNo);
     ASSERT_TRUE(UiFakeClick(session.Main(), kIdOk));
-    ASSERT_TRUE(session.WaitForEnd());
+    ASSERT_NE(session.WaitForEnd(), -1);
     const std::vector<UiFakeMessageBox> boxes = UiFakeMessageBoxes();
     ASSERT_EQ(boxes.size(), before + 1);
     EXPECT_EQ(boxes.back().text, "Do you want to save Key-Map ?");
