@@ -10,7 +10,7 @@
 
 #include "keymap_point.h"
 #include "mapper_frame.h"
-#include "sim_window.h"
+#include "sim_window_classes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,7 +50,7 @@ Candidate FindCandidate(MapperWindow& window, int block, const char* caption,
                         const char* boxCaption) {
     MapperState& m = Mapper();
     Candidate c;
-    m.SimMainWindow = FindSimMainWindow();
+    m.SimMainWindow = DesktopFindWindow(kSimMainClass, nullptr);
     if (m.SimMainWindow) {
         c.window = DesktopFindChildWindow(m.SimMainWindow, kSimDockedPanelClass, caption);
         c.style = kPanelStyleDocked;

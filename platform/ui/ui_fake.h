@@ -152,6 +152,8 @@ struct UiFakeMessageBox {
     int answer;
 };
 std::vector<UiFakeMessageBox> UiFakeMessageBoxes();
+// Forgets the boxes shown so far (not the queued answers).
+void UiFakeClearMessageBoxes();
 // Waits until at least count boxes were shown; false on timeout.
 bool UiFakeWaitForMessageBoxes(std::size_t count, int timeoutMs = kUiFakeWaitMs);
 // The answer of the next box that is shown (kIdOk, kIdCancel, kIdYes, kIdNo).

@@ -106,6 +106,11 @@ std::vector<UiFakeMessageBox> UiFakeMessageBoxes() {
     return gBoxes;
 }
 
+void UiFakeClearMessageBoxes() {
+    std::lock_guard<std::mutex> guard(HostLock());
+    gBoxes.clear();
+}
+
 bool UiFakeWaitForMessageBoxes(std::size_t count, int timeoutMs) {
     std::unique_lock<std::mutex> lock(HostLock());
     return HostWake().wait_for(lock, std::chrono::milliseconds(timeoutMs),

@@ -1,0 +1,190 @@
+// KeytrapDll.dll under Wine: its hooks see key strokes and clicks that another thread makes
+// through the system's input queue, and post them to the hooked window: one key message per
+// press (the auto-repeat folded, the extended flag in bit 8), the mouse messages with their
+// point, and nothing once the hook is cleared. This program links the library's import
+// library, as the mappers do. Needs a display (Xvfb under Wine); without one every test
+// skips, and keytrap_wine_tests runs it with one.
+#include "keytrap_exports_win32.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Seen {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+std::vector<Seen> gSeen;
+
+LRESULT CALLBACK RecordProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != 0 && (msg == UWM_KEYINPUT || msg == UWM_MSINPUT)) {
+        gSeen.push_back(Seen{msg, wp, lp});
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+HWND MakeTarget() {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = RecordProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "KeytrapTestTarget";
+        registered = RegisterClassA(&wc) != 0;
+    }
+    return CreateWindowExA(0, "KeytrapTestTarget", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+INPUT Key(WORD vk, WORD scan, DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = scan;
+    in.ki.dwFlags = flags;
+    return in;
+}
+
+INPUT Mouse(LONG dx, LONG dy, DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = dx;
+    in.mi.dy = dy;
+    in.mi.dwFlags = flags;
+    return in;
+}
+
+// Sends inputs from another thread while this one (the hooks' thread) keeps pumping its
+// messages, as a hooked thread must; returns when done holds or after a generous deadline.
+bool InjectAndPump(const std::vector<INPUT>& inputs, const std::function<bool()>& done) {
+    std::atomic<bool> sent{false};
+    std::thread injector([&] {
+        for (INPUT in : inputs)
+            SendInput(1, &in, sizeof in);
+        sent = true;
+    });
+    const DWORD start = GetTickCount();
+    bool ok = false;
+    while (GetTickCount() - start < 20000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (sent && done()) {
+            ok = true;
+            break;
+        }
+    }
+    injector.join();
+    return ok;
+}
+
+std::vector<Seen> Keys() {
+    std::vector<Seen> keys;
+    for (const Seen& s : gSeen)
+        if (s.message == UWM_KEYINPUT)
+            keys.push_back(s);
+    return keys;
+}
+
+bool SawMouse(WPARAM message) {
+    for (const Seen& s : gSeen)
+        if (s.message == UWM_MSINPUT && s.wParam == message)
+            return true;
+    return false;
+}
+
+class KeytrapDll : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gSeen.clear();
+        target_ = MakeTarget();
+        if (!target_)
+            GTEST_SKIP() << "no display: no window can be made here";
+    }
+    void TearDown() override {
+        ClearKeytrap(target_);
+        DestroyWindow(target_);
+    }
+    HWND target_ = nullptr;
+};
+
+TEST_F(KeytrapDll, MessageNumbersAreRegisteredAndDistinct) {
+    EXPECT_GE(UWM_KEYINPUT, 0xC000u);
+    EXPECT_GE(UWM_MSINPUT, 0xC000u);
+    EXPECT_NE(UWM_KEYINPUT, UWM_MSINPUT);
+}
+
+TEST_F(KeytrapDll, EachKeyPressPostsOneMessageWithScanCodeAndExtendedFlag) {
+    ASSERT_NE(SetWinNTHook(target_), 0);
+    const std::vector<INPUT> inputs = {
+        Key('A', 0x1e, 0),
+        Key('A', 0x1e, 0),
+        Key('A', 0x1e, KEYEVENTF_KEYUP), // held: one
+        Key(VK_RETURN, 0x1c, KEYEVENTF_EXTENDEDKEY),
+        Key(VK_RETURN, 0x1c, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP),
+        Key('A', 0x1e, 0),
+        Key('A', 0x1e, KEYEVENTF_KEYUP)};
+    EXPECT_TRUE(InjectAndPump(inputs, [] { return Keys().size() >= 3; }));
+    const std::vector<Seen> keys = Keys();
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0].wParam, static_cast<WPARAM>('A'));
+    EXPECT_EQ(keys[0].lParam, 0x1e);
+    EXPECT_EQ(keys[1].wParam, static_cast<WPARAM>(VK_RETURN));
+    EXPECT_EQ(keys[1].lParam, 0x11c);
+    EXPECT_EQ(keys[2].wParam, static_cast<WPARAM>('A'));
+}
+
+TEST_F(KeytrapDll, ClicksPostTheMouseMessages) {
+    ASSERT_NE(SetWinNTHook(target_), 0);
+    const std::vector<INPUT> inputs = {Mouse(20000, 20000, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE),
+                                       Mouse(0, 0, MOUSEEVENTF_LEFTDOWN),
+                                       Mouse(0, 0, MOUSEEVENTF_LEFTUP)};
+    EXPECT_TRUE(InjectAndPump(inputs, [] { return SawMouse(WM_LBUTTONUP); }));
+    EXPECT_TRUE(SawMouse(WM_MOUSEMOVE));
+    EXPECT_TRUE(SawMouse(WM_LBUTTONDOWN));
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    for (const Seen& s : gSeen) {
+        if (s.message == UWM_MSINPUT && s.wParam == WM_LBUTTONUP) {
+            EXPECT_EQ(static_cast<short>(LOWORD(s.lParam)), cursor.x);
+            EXPECT_EQ(static_cast<short>(HIWORD(s.lParam)), cursor.y);
+        }
+    }
+}
+
+TEST_F(KeytrapDll, NothingIsPostedOnceCleared) {
+    EXPECT_EQ(SetWinNTHook(nullptr), 0);
+    ASSERT_NE(SetWinNTHook(target_), 0);
+    EXPECT_EQ(ClearKeytrap(nullptr), 0) << "another window's clear removes nothing";
+    EXPECT_NE(ClearKeytrap(target_), 0);
+    EXPECT_EQ(ClearKeytrap(target_), 0);
+    // A key while cleared, then the hook again and a second key: only the second arrives.
+    const std::vector<INPUT> first = {Key('Q', 0x10, 0), Key('Q', 0x10, KEYEVENTF_KEYUP)};
+    std::atomic<bool> sent{false};
+    std::thread injector([&] {
+        for (INPUT in : first)
+            SendInput(1, const_cast<INPUT*>(&in), sizeof in);
+        sent = true;
+    });
+    injector.join();
+    ASSERT_NE(SetWinNTHook(target_), 0);
+    EXPECT_TRUE(InjectAndPump({Key('W', 0x11, 0), Key('W', 0x11, KEYEVENTF_KEYUP)},
+                              [] { return !Keys().empty(); }));
+    ASSERT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(Keys()[0].wParam, static_cast<WPARAM>('W'));
+}
+
+} // namespace
