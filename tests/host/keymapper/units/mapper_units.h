@@ -16,6 +16,7 @@ struct MapperProgram {
     const MapperUnit& (*unit)();
     std::string script;      // the resource script's path
     const char* mainCaption; // the main window's caption before a file is read
+    const char* aboutText;   // the About box's text
     std::vector<std::string> headers;
     std::set<int> recordedSlots;   // every slot a button records
     std::set<int> disabledButtons; // slot buttons the template disables

@@ -83,6 +83,10 @@ class Reader {
         bool inBody = false;
         while (std::getline(in, line)) {
             std::string t = Trim(line);
+            if (t.rfind("#define ", 0) == 0) {
+                ReadDefine(t);
+                continue;
+            }
             if (t.empty() || t.rfind("//", 0) == 0 || t[0] == '#')
                 continue;
             // A statement may go on over lines that end with "|" or ",".
@@ -113,6 +117,17 @@ class Reader {
     }
 
   private:
+    void ReadDefine(const std::string& line) {
+        std::istringstream words(line);
+        std::string hash, name;
+        words >> hash >> name;
+        std::string value;
+        std::getline(words, value);
+        value = Trim(value);
+        if (!value.empty() && value.front() == '"')
+            out_.defines[name] = Unquote(value);
+    }
+
     int Resolve(const std::string& token) {
         if (!token.empty() &&
             (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '-'))

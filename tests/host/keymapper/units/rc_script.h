@@ -4,6 +4,7 @@
 // The headless dialog reads no templates, so a test declares what a program's script says
 // (RcDeclareTemplates) and checks its tables against it (which button stands in which
 // dialog, which start disabled). Only the statements the mappers' scripts use are read:
+// "#define NAME "text"" (the texts a script hands to the shared resources),
 // "NAME DIALOGEX ...", BEGIN/END, PUSHBUTTON, DEFPUSHBUTTON, EDITTEXT, CONTROL (buttons and
 // check boxes); static texts, group boxes and pictures carry no id and are skipped. Symbolic
 // ids resolve through the "#define NAME number" lines of the headers given.
@@ -32,8 +33,9 @@ struct RcDialog {
 };
 
 struct RcScript {
-    std::map<int, RcDialog> dialogs; // by template id
-    std::string error;               // empty when the script and headers were read
+    std::map<int, RcDialog> dialogs;            // by template id
+    std::map<std::string, std::string> defines; // the script's own "#define NAME "text""
+    std::string error;                          // empty when the script and headers were read
 };
 
 // Reads script, resolving symbolic ids through headers. error names the first statement

@@ -164,6 +164,77 @@ TEST(TarvikMapper, UseDefaultPanelReadsAnyNonZeroByteAndWritesZeroOrOneAndSlotZe
     EXPECT_EQ(ImageOf(KeyMapUnit::Tarvik, saved).Step(1, 0).code, 0x47u);
 }
 
+// Of the part dialogs, only the first section's (Brisko "CDU", Ombrel "MCP") ends on Esc
+// and on its close box; the others end on "OK" only.
+struct PartEnd {
+    const char* program;
+    int partButton;
+    int templateId;
+    bool endsOnCancel;
+};
+
+class PartDialogEnd : public ::testing::TestWithParam<PartEnd> {};
+
+TEST_P(PartDialogEnd, EscAndTheCloseBoxEndOnlyTheFirstSectionsDialog) {
+    const MapperProgram& program = Program(GetParam().program);
+    MapperSession session(program.unit(), ProgramTemplates(program));
+    session.Load(ScratchPath("new.dat"));
+    CUiDialog* part = session.OpenPart(GetParam().partButton, GetParam().templateId);
+    ASSERT_NE(part, nullptr);
+    ASSERT_TRUE(UiFakePressKey(part, kKeyEscape));
+    if (!GetParam().endsOnCancel) {
+        EXPECT_TRUE(UiFakeRead(part).hasWindow);
+        ASSERT_TRUE(UiFakeSysCommand(part, kSysClose));
+        EXPECT_TRUE(UiFakeRead(part).hasWindow);
+        ASSERT_TRUE(UiFakeClick(part, kIdOk));
+    }
+    EXPECT_TRUE(UiFakeWaitForNoDialog(GetParam().templateId));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mappers, PartDialogEnd,
+    ::testing::Values(PartEnd{"Brisko", 1099, 137, true}, PartEnd{"Brisko", 1100, 138, false},
+                      PartEnd{"Brisko", 1103, 139, false}, PartEnd{"Brisko", 1105, 140, false},
+                      PartEnd{"Brisko", 1104, 136, false}, PartEnd{"Ombrel", 1099, 136, true},
+                      PartEnd{"Ombrel", 1100, 135, false}, PartEnd{"Ombrel", 1103, 137, false}),
+    [](const auto& info) {
+        return std::string(info.param.program) + "_" + std::to_string(info.param.templateId);
+    });
+
+// A confirmed open dialog naming a file that does not exist gives a new, empty map: the
+// rows show empty captions and unchecked boxes; the title keeps the file read before.
+TEST(TarvikMapper, ANewFileEmptiesTheRowsAndKeepsTheTitle) {
+    const MapperProgram& program = Program("Tarvik");
+    KeyMapImage file(KeyMapUnit::Tarvik);
+    for (int b = 0; b < 3; ++b) {
+        PanelWindowBlock block{};
+        std::snprintf(block.caption, sizeof block.caption, "Caption %d", b);
+        block.useDefaultPanel = 1;
+        file.SetBlock(b, block);
+    }
+    MapperSession session(program.unit(), ProgramTemplates(program));
+    LoadBytes(session, ScratchPath("first.dat"), Bytes(file));
+    const std::string title = MainTitle(session);
+    const int captions[] = {IDC_TARVIK_APC_CAPTION, IDC_TARVIK_APM_CAPTION,
+                            IDC_TARVIK_USER_CAPTION};
+    const int boxes[] = {IDC_TARVIK_APC_DEFAULT, IDC_TARVIK_APM_DEFAULT, IDC_TARVIK_USER_DEFAULT};
+    UiFakeSnapshot shown = UiFakeRead(session.Main());
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(shown.Text(captions[b]), "Caption " + std::to_string(b));
+        EXPECT_TRUE(shown.Checked(boxes[b]));
+    }
+
+    session.Load(ScratchPath("missing.dat"));
+    shown = UiFakeRead(session.Main());
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(shown.Text(captions[b]), "");
+        EXPECT_FALSE(shown.Checked(boxes[b]));
+        EXPECT_TRUE(shown.Enabled(boxes[b]));
+    }
+    EXPECT_EQ(MainTitle(session), title);
+    EXPECT_EQ(MapImage(session), Bytes(KeyMapImage(KeyMapUnit::Tarvik)));
+}
+
 // A slot button pressed before a file is chosen refuses with the unit's text, caption and
 // icon, and opens no Key Input.
 struct Refusal {

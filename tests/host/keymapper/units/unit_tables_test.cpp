@@ -85,6 +85,7 @@ TEST_P(UnitTables, EveryRecordedSlotHasAWindowAndAPartDialogHasOne) {
 
 TEST_P(UnitTables, RowsAndPartButtonsStartAsThePartSays) {
     EXPECT_EQ(Main().caption, GetParam().mainCaption);
+    EXPECT_EQ(script_.defines["MAPPER_ABOUT_TEXT"], GetParam().aboutText);
     const int blocks = KeyMapLayoutOf(Unit().unit).blockCount;
     for (int r = 0; r < blocks; ++r) {
         const MapperWindowRow& row = Unit().rows[r];
