@@ -5,7 +5,7 @@
 
 #include "brisko_resource.h"
 
-#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -72,17 +72,17 @@ constexpr MapperSlotButton kViewButtons[] = {
     {IDC_VIEW_Z_PUSH, 119, nullptr},  {IDC_VIEW_T_PUSH, 120, nullptr},
 };
 
-template <std::size_t N> constexpr int Count(const MapperSlotButton (&)[N]) {
-    return static_cast<int>(N);
-}
-
 // Only the CDU dialog ends on Esc and its close box; the others end on "OK" only.
-constexpr MapperPartDialog kCduDialog = {IDD_BRISKO_CDU, true, kCduButtons, Count(kCduButtons)};
-constexpr MapperPartDialog kAuxDialog = {IDD_BRISKO_AUX, false, kAuxButtons, Count(kAuxButtons)};
-constexpr MapperPartDialog kNdDialog = {IDD_BRISKO_ND, false, kNdButtons, Count(kNdButtons)};
-constexpr MapperPartDialog kMfdDialog = {IDD_BRISKO_MFD, false, kMfdButtons, Count(kMfdButtons)};
+constexpr MapperPartDialog kCduDialog = {IDD_BRISKO_CDU, true, kCduButtons,
+                                         static_cast<int>(std::size(kCduButtons))};
+constexpr MapperPartDialog kAuxDialog = {IDD_BRISKO_AUX, false, kAuxButtons,
+                                         static_cast<int>(std::size(kAuxButtons))};
+constexpr MapperPartDialog kNdDialog = {IDD_BRISKO_ND, false, kNdButtons,
+                                        static_cast<int>(std::size(kNdButtons))};
+constexpr MapperPartDialog kMfdDialog = {IDD_BRISKO_MFD, false, kMfdButtons,
+                                         static_cast<int>(std::size(kMfdButtons))};
 constexpr MapperPartDialog kViewDialog = {IDD_BRISKO_VIEW, false, kViewButtons,
-                                          Count(kViewButtons)};
+                                          static_cast<int>(std::size(kViewButtons))};
 
 constexpr MapperPartButton kPartButtons[] = {
     {IDC_BRISKO_VIEW_PART, "VIEW Key Mapper", &kViewDialog},
@@ -115,7 +115,7 @@ constexpr MapperUnit kBriskoUnit = {
      "                 for Mouse-Key mapping.",
      "Brisko Panel Window Info.", UiIcon::Exclamation},
     kPartButtons,
-    static_cast<int>(sizeof kPartButtons / sizeof kPartButtons[0]),
+    static_cast<int>(std::size(kPartButtons)),
     kRows,
     nullptr,
     0,

@@ -9,6 +9,8 @@
 
 #include "cdu2_resource.h"
 
+#include <iterator>
+
 namespace {
 
 // In slot order, 0 to 68; a key's slot is its place here, not its id's ("A" 1012 lies
@@ -52,7 +54,7 @@ constexpr MapperUnit kCdu2Unit = {
     0,
     kRows,
     kSlotButtons,
-    static_cast<int>(sizeof kSlotButtons / sizeof kSlotButtons[0]),
+    static_cast<int>(std::size(kSlotButtons)),
     {"No valid key file specified!", "CDU-II Key Mapper", UiIcon::Stop},
     -1,
     true,

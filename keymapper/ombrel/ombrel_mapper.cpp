@@ -5,7 +5,7 @@
 
 #include "ombrel_resource.h"
 
-#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -93,15 +93,13 @@ constexpr MapperSlotButton kCtlButtons[] = {
     {IDC_CTL_0 + 6, 71, nullptr}, {IDC_CTL_0 + 7, 72, nullptr},
 };
 
-template <std::size_t N> constexpr int Count(const MapperSlotButton (&)[N]) {
-    return static_cast<int>(N);
-}
-
 // Only the MCP dialog ends on Esc and its close box; the others end on "OK" only.
-constexpr MapperPartDialog kMcpDialog = {IDD_OMBREL_MCP, true, kMcpButtons, Count(kMcpButtons)};
+constexpr MapperPartDialog kMcpDialog = {IDD_OMBREL_MCP, true, kMcpButtons,
+                                         static_cast<int>(std::size(kMcpButtons))};
 constexpr MapperPartDialog kEfisDialog = {IDD_OMBREL_EFIS, false, kEfisButtons,
-                                          Count(kEfisButtons)};
-constexpr MapperPartDialog kCtlDialog = {IDD_OMBREL_CTL, false, kCtlButtons, Count(kCtlButtons)};
+                                          static_cast<int>(std::size(kEfisButtons))};
+constexpr MapperPartDialog kCtlDialog = {IDD_OMBREL_CTL, false, kCtlButtons,
+                                         static_cast<int>(std::size(kCtlButtons))};
 
 constexpr MapperPartButton kPartButtons[] = {
     {IDC_OMBREL_MCP_PART, "MCP Key Mapper", &kMcpDialog},
@@ -128,7 +126,7 @@ constexpr MapperUnit kOmbrelUnit = {
      "                 for Mouse-Key mapping.",
      "MCP Panel Window Info.", UiIcon::Exclamation},
     kPartButtons,
-    static_cast<int>(sizeof kPartButtons / sizeof kPartButtons[0]),
+    static_cast<int>(std::size(kPartButtons)),
     kRows,
     nullptr,
     0,

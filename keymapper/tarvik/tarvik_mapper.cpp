@@ -8,6 +8,8 @@
 
 #include "tarvik_resource.h"
 
+#include <iterator>
+
 namespace {
 
 // In slot order, 1 to 64. Within a value group: "<", "<<", ">", ">>", "SEL", "HOLD"; within
@@ -102,7 +104,7 @@ constexpr MapperUnit kTarvikUnit = {
     0,
     kRows,
     kSlotButtons,
-    static_cast<int>(sizeof kSlotButtons / sizeof kSlotButtons[0]),
+    static_cast<int>(std::size(kSlotButtons)),
     {"No valid key file specified!", "Tarvik Key Mapper", UiIcon::Stop},
     0,
     false,

@@ -8,6 +8,8 @@
 
 #include "ubrisko_resource.h"
 
+#include <iterator>
+
 namespace {
 
 // In slot order, 0 to 22: "B0" to "B7", then per knob (X, Y, Z) ">", ">>", "<", "<<",
@@ -57,7 +59,7 @@ constexpr MapperUnit kSmallBriskoUnit = {
     0,
     kRows,
     kSlotButtons,
-    static_cast<int>(sizeof kSlotButtons / sizeof kSlotButtons[0]),
+    static_cast<int>(std::size(kSlotButtons)),
     {"Open a Keymap file first", "u-Brisko Panel Window Info.", UiIcon::Exclamation},
     23,
     false,

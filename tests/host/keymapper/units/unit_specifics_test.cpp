@@ -235,6 +235,55 @@ TEST(TarvikMapper, ANewFileEmptiesTheRowsAndKeepsTheTitle) {
     EXPECT_EQ(MapImage(session), Bytes(KeyMapImage(KeyMapUnit::Tarvik)));
 }
 
+// A Find with the simulator's main window gone measures the window found before again.
+// CDU2 gives it the style its last searching Find found; the others the block's stored
+// style. Here the first Find finds an ordinary top-level window (floating), and a second
+// file then says docked.
+struct KeptStyle {
+    const char* program;
+    const char* question; // how the second Find's question begins
+};
+
+class KeptWindowStyle : public ::testing::TestWithParam<KeptStyle> {};
+
+TEST_P(KeptWindowStyle, AKeptWindowIsMeasuredWithTheStyleTheUnitKeeps) {
+    const MapperProgram& program = Program(GetParam().program);
+    const MapperUnit& unit = program.unit();
+    MapperSession session(unit, ProgramTemplates(program));
+    CreatePanelWindow("Panel", 50, 60, 200, 100);
+    session.Load(ScratchPath("first.dat"));
+    FindPanelWindow(session, unit, 0, "Panel"); // "Mapping for Non-MSFS Application.", Yes
+
+    KeyMapImage second(unit.unit);
+    PanelWindowBlock block{};
+    std::snprintf(block.caption, sizeof block.caption, "Panel");
+    block.width = 200;
+    block.height = 100;
+    block.style = kPanelStyleDocked;
+    second.SetBlock(0, block);
+    LoadBytes(session, ScratchPath("second.dat"), Bytes(second));
+    const std::size_t before = UiFakeMessageBoxes().size();
+    ASSERT_TRUE(UiFakeClick(session.Main(), unit.rows[0].findButton));
+
+    std::vector<std::string> questions;
+    const std::vector<UiFakeMessageBox> boxes = UiFakeMessageBoxes();
+    for (std::size_t i = before; i < boxes.size(); ++i)
+        if (boxes[i].text.rfind("Size:", 0) == 0)
+            questions.push_back(boxes[i].text);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind(GetParam().question, 0), 0u) << questions[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mappers, KeptWindowStyle,
+    ::testing::Values(
+        KeptStyle{"Cdu2", "Size: Width=200, Height=100\nStyle: Undocked*\n\n   * Diffrent style "
+                          "may cause mismatched pointer problem!\n\n        Accept current "
+                          "CDU-II panel window setting?"},
+        KeptStyle{"SmallBrisko", "Size: Width=200, Height=100\nStyle: Docked\n\n        Accept "
+                                 "current MFD panel window setting?"}),
+    [](const auto& info) { return std::string(info.param.program); });
+
 // A slot button pressed before a file is chosen refuses with the unit's text, caption and
 // icon, and opens no Key Input.
 struct Refusal {
