@@ -5,6 +5,7 @@
 #include "cdu2_resource.h"
 #include "expected_buttons.h"
 #include "keymap_image.h"
+#include "keymap_point.h"
 #include "unit_actions.h"
 #include "mapper_units.h"
 #include "tarvik_resource.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -117,6 +119,63 @@ TEST_P(UnitSaved, AFindRescalesOnlyTheSlotsOfItsWindow) {
         const std::string title = MainTitle(session);
         EXPECT_EQ(title.find("(Modified)"), title.size() - 10) << title;
     }
+}
+
+// Nothing a file holds takes a caption, a title or a point out of bounds: captions of 64
+// characters without their zero, a stored size of 1 x 1, style 0xFFFF, every step a click
+// at the extreme points. The slot shows in Key Input, a Find of a 600 x 300 window scales
+// the window's points to the players' limit, and the map is saved whole.
+TEST_P(UnitSaved, AHostileFileIsShownRescaledAndSavedWithinBounds) {
+    const MapperProgram& program = GetParam();
+    const MapperUnit& unit = program.unit();
+    const KeyMapLayout& layout = KeyMapLayoutOf(unit.unit);
+    KeyMapImage file(unit.unit);
+    for (int s = 0; s < layout.slotCount; ++s)
+        for (int j = 0; j < kKeyMapStepsPerSlot; ++j)
+            file.SetStep(s, j, KeyMapStep{MouseLeftClick, 0x7FFFFFFFu, 0x80000000u});
+    std::vector<unsigned char> bytes = Bytes(file);
+    for (int b = 0; b < layout.blockCount; ++b) {
+        const PanelWindowBlockLayout& at = layout.blocks[b];
+        std::fill_n(bytes.begin() + at.caption, kPanelCaptionSize, 'A');
+        bytes[at.width] = 1;
+        bytes[at.height] = 1;
+        bytes[at.style] = bytes[at.style + 1] = 0xFF;
+        if (at.useDefaultPanel != kKeyMapNoField)
+            bytes[at.useDefaultPanel] = 0xFF;
+    }
+    const std::string caption(kPanelCaptionMax, 'A');
+
+    MapperSession session(unit, ProgramTemplates(program));
+    const std::string path = ScratchPath("hostile.dat");
+    LoadBytes(session, path, bytes);
+    EXPECT_EQ(UiFakeRead(session.Main()).Text(unit.rows[0].captionEdit), caption);
+    const ExpectedButton first = ExpectedButtons(program.name).front();
+    CUiDialog* from = session.Main();
+    if (first.templateId != IDD_MAPPER)
+        from =
+            session.OpenPart(unit.partButtons[0].commandId, unit.partButtons[0].dialog->templateId);
+    ASSERT_NE(from, nullptr);
+    const int button = first.templateId == IDD_MAPPER
+                           ? first.controlId
+                           : unit.partButtons[0].dialog->buttons[0].controlId;
+    CUiDialog* keyInput = session.OpenKeyInput(from, button);
+    ASSERT_NE(keyInput, nullptr);
+    EXPECT_EQ(UiFakeRead(keyInput).Text(unit.keyInputControls.x), "2147483647");
+    EndKeyInput(keyInput, unit.keyInputControls.cancel);
+    if (from != session.Main()) {
+        ASSERT_TRUE(UiFakeClick(from, kIdOk));
+    }
+
+    CreatePanelWindow(caption.c_str(), 10, 10, 600, 300);
+    FindPanelWindow(session, unit, 0, caption.c_str());
+    const KeyMapImage got = ImageOf(unit.unit, MapImage(session));
+    for (const ExpectedButton& b : ExpectedButtons(program.name)) {
+        const KeyMapStep step = got.Step(b.slot, 5);
+        EXPECT_EQ(KeyMapStepX(step), b.block == 0 ? kPanelPointLimit : 0x7FFFFFFF) << b.slot;
+        EXPECT_EQ(KeyMapStepY(step), b.block == 0 ? -kPanelPointLimit : INT32_MIN) << b.slot;
+    }
+    ASSERT_TRUE(SaveAs(session, path));
+    EXPECT_EQ(FileBytes(path).size(), layout.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mappers, UnitSaved, ::testing::ValuesIn(MapperPrograms()),
