@@ -1,4 +1,4 @@
-// What each mapper's Part says of its slot buttons (see expected_buttons.h).
+// What each mapper's slot buttons must do (see expected_buttons.h).
 #include "expected_buttons.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// What each mapper's Part says of its slot buttons, written as the Part gives it (runs of
+// What each mapper's slot buttons must do, written in the mapper's own terms (runs of
 // consecutive ids, the title rules), independently of the units' own tables: per button
 // the dialog it stands in, its slot, the window its mouse points belong to, and the title
 // Key Input shows for it.

@@ -1,5 +1,5 @@
 // The five mapper programs' units as the tests walk them: per program its unit, its
-// resource script and headers, and what its Part says the tables must give (the slots its
+// resource script and headers, and what the tables must give (the slots its
 // buttons record and the buttons that stay disabled), written here independently of the
 // unit's own tables.
 #pragma once

@@ -1,5 +1,5 @@
 // Every slot button of every mapper, pressed as a user would: it opens Key Input under the
-// title its Part gives, a key and a click recorded there land in the button's slot, the
+// title the mapper gives it, a key and a click recorded there land in the button's slot, the
 // click in the client coordinates of the slot's panel window; a disabled button cannot be
 // pressed and its slot stays empty; no other slot is written.
 #include "expected_buttons.h"

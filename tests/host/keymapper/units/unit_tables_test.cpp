@@ -1,8 +1,8 @@
-// Each mapper's tables against its resource script and its Part: every slot button stands
-// in the dialog that the table names, enabled unless the Part disables it; no button of a
-// template lacks a slot; the buttons record exactly the Part's slots, each once; the
-// buttons of one part dialog share one panel window; the rows' controls exist and start
-// as the Part says.
+// Each mapper's tables against its resource script and the mapper's own rules: every slot
+// button stands in the dialog that the table names, enabled unless the mapper keeps it
+// disabled; no button of a template lacks a slot; the buttons record exactly the unit's
+// slots, each once; the buttons of one part dialog share one panel window; the rows'
+// controls exist and start as the mapper has them.
 #include "keymap_layout.h"
 #include "mapper_units.h"
 #include "rc_script.h"
@@ -26,7 +26,7 @@ class UnitTables : public ::testing::TestWithParam<MapperProgram> {
     RcScript script_;
 };
 
-TEST_P(UnitTables, EverySlotButtonStandsInItsDialogEnabledUnlessThePartDisablesIt) {
+TEST_P(UnitTables, EverySlotButtonStandsInItsDialogEnabledUnlessKeptDisabled) {
     for (const PlacedSlotButton& placed : AllSlotButtons(Unit())) {
         SCOPED_TRACE("template " + std::to_string(placed.templateId) + ", button " +
                      std::to_string(placed.button.controlId));
@@ -60,7 +60,7 @@ TEST_P(UnitTables, NoButtonOfATemplateIsLeftWithoutASlot) {
     }
 }
 
-TEST_P(UnitTables, TheButtonsRecordExactlyThePartsSlotsEachOnce) {
+TEST_P(UnitTables, TheButtonsRecordExactlyTheUnitsSlotsEachOnce) {
     std::multiset<int> slots;
     for (const PlacedSlotButton& placed : AllSlotButtons(Unit()))
         slots.insert(placed.button.slot);
@@ -83,7 +83,7 @@ TEST_P(UnitTables, EveryRecordedSlotHasAWindowAndAPartDialogHasOne) {
     }
 }
 
-TEST_P(UnitTables, RowsAndPartButtonsStartAsThePartSays) {
+TEST_P(UnitTables, RowsAndPartButtonsStartAsTheTemplateSays) {
     EXPECT_EQ(Main().caption, GetParam().mainCaption);
     EXPECT_EQ(script_.defines["MAPPER_ABOUT_TEXT"], GetParam().aboutText);
     const int blocks = KeyMapLayoutOf(Unit().unit).blockCount;
