@@ -1,0 +1,145 @@
+// The key mappers end to end under Wine: each real mapper with the real KeytrapDll.dll
+// records a slot into a new key-map file from key strokes and a click made through the
+// system's input queue, against sim-standin's panel windows, and saves it; the bytes of the
+// file hold the slot's steps and the panel window's caption, size and style. The Brisko
+// file is then played by the modules' player into the stand-in, which receives the same
+// keys and the click at the same point. A mapper without KeytrapDll.dll beside it does not
+// start.
+#include "keymapper_wine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace e2e;
+
+namespace {
+
+const MapperNames kBrisko{"KSV2_Brisko_KeyMapper.exe", "Kestov/Brisko", "Brisko Panel Window Info.",
+                          "Brisko Panel Key-Map", KeyMapUnit::Brisko};
+
+constexpr char kBriskoFile[] = "KSV2_Brisko_Test.dat";
+
+// The letter A (no name: shown by its character) and Insert of the navigation block, an
+// extended key.
+const RecordedKey kKeyA{0x41, 0x1E, 0, "a"};
+const RecordedKey kKeyInsert{0x2D, 0x52, 1, "INS"};
+
+std::string Caption(const KeyMapImage& image, int block) {
+    char caption[kPanelCaptionSize];
+    image.Caption(block, caption, sizeof caption);
+    return caption;
+}
+
+// The slot's steps as text, for a readable comparison.
+std::string StepsText(const KeyMapImage& image, int slot) {
+    std::string text;
+    for (int i = 0; i < kKeyMapStepsPerSlot; ++i) {
+        KeyMapStep s = image.Step(slot, i);
+        char step[48];
+        std::snprintf(step, sizeof step, "{0x%X %d %d}", s.code, KeyMapSigned(s.a),
+                      KeyMapSigned(s.b));
+        text += step;
+    }
+    return text;
+}
+
+std::string ExpectedSteps(const std::vector<KeyMapStep>& steps) {
+    KeyMapImage image(KeyMapUnit::Brisko);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        image.SetStep(1, static_cast<int>(i), steps[i]);
+    return StepsText(image, 1);
+}
+
+// The stand-in's key and button lines since mark; key lines without their window.
+std::vector<std::string> InputLines(const std::string& output, std::size_t mark) {
+    std::vector<std::string> input;
+    for (const std::string& line : LinesFrom(output, mark)) {
+        if (line.rfind("key ", 0) == 0)
+            input.push_back(line.substr(0, line.find(" window=")));
+        else if (line.rfind("mouse ", 0) == 0 && line.rfind("mouse move", 0) != 0)
+            input.push_back(line);
+    }
+    return input;
+}
+
+// Brisko: a new file, the docked CDU and the floating ND window found, ND button "1"
+// (slot 89) recorded as A, Insert and a left click at (100, 50) of the ND window, saved.
+// The file has the Brisko size, the slot and both blocks; the modules' player plays slot 89
+// into the stand-in: A and Insert (extended) pressed, the click at the same point of the ND
+// window, the keys released in reverse.
+TEST_F(KeyMapperWineTest, BriskoRecordsASlotThatTheModulePlaysBack) {
+    StartStandinWithPanels("CDU Panel", "ND Panel");
+    ASSERT_FALSE(HasFatalFailure());
+    Process& mapper = StartWindows(kBrisko.exe, {});
+    CreateKeyFile(kBrisko, kBriskoFile);
+    FindPanelWindow(kBrisko, {1163, 1162}, "CDU Panel", "CDU");
+    FindPanelWindow(kBrisko, {1164, 1165}, "ND Panel", "ND");
+    ProbeWindow main = ProbeOk({"--prefix", kBrisko.titlePrefix, "dump"}).Window();
+    EXPECT_EQ(main.Control(1167).text, "Docked");
+    EXPECT_EQ(main.Control(1147).text, "Undocked");
+    EXPECT_EQ(main.Control(1144).text, "400");
+    EXPECT_EQ(main.Control(1145).text, "300");
+
+    ProbeOk({"--prefix", kBrisko.titlePrefix, "click", "1103"}); // "ND Part"
+    ProbeOk({"--title", "ND Control", "click", "1201"});         // "1": slot 89
+    const ScreenPoint at = ClientToScreen("ND Panel", 100, 50);
+    RecordSlot("Key Input [KeyNum=89]", {kKeyA, kKeyInsert}, &at);
+    ProbeOk({"--title", "ND Control", "click", "1", "gone"});
+    SaveAndQuit(kBrisko, mapper);
+
+    std::size_t size = 0;
+    auto image = ReadKeyFile(KeyMapUnit::Brisko, kBriskoFile, &size);
+    EXPECT_EQ(size, 9092u);
+    EXPECT_EQ(StepsText(*image, 89),
+              ExpectedSteps({KeyMapKeyStep(0x41, 0x1E, false), KeyMapKeyStep(0x2D, 0x52, true),
+                             KeyMapMouseStep(MouseLeftClick, 100, 50)}));
+    const PanelWindowBlock cdu = image->Block(0), nd = image->Block(2);
+    EXPECT_EQ(Caption(*image, 0), "CDU Panel");
+    EXPECT_EQ(Caption(*image, 2), "ND Panel");
+    EXPECT_EQ(cdu.width, 400);
+    EXPECT_EQ(cdu.height, 300);
+    EXPECT_EQ(cdu.style, kPanelStyleDocked);
+    EXPECT_EQ(nd.width, 400);
+    EXPECT_EQ(nd.height, 300);
+    EXPECT_EQ(nd.style, kPanelStyleFloating);
+    for (int slot = 0; slot < image->SlotCount(); ++slot)
+        EXPECT_TRUE(slot == 89 || KeyMapSlotIsEmpty(image->Slot(slot))) << "slot " << slot;
+
+    // Keys go to the window in front: the simulator's, as a player's keys do.
+    ASSERT_EQ(Command("front \"Sim Stand-in\"", "front"), "front \"Sim Stand-in\"");
+    const std::size_t mark = Output().size();
+    WindowsRun play;
+    play.args = {kBriskoFile, "Brisko", "89", "50"};
+    Process& player = StartWindows("keymap-play.exe", play);
+    EXPECT_EQ(WaitForExitCode(player), 0) << Describe(player);
+    EXPECT_NE(WaitForLine("key up vk=0x41", mark), "") << Output();
+    const std::string at100 = " x=100 y=50 window=\"ND Panel\"";
+    EXPECT_EQ(InputLines(Output(), mark),
+              (std::vector<std::string>{
+                  "key down vk=0x41 scan=0x1E ext=0", "key down vk=0x2D scan=0x52 ext=1",
+                  "mouse lbuttondown" + at100, "mouse lbuttonup" + at100,
+                  "key up vk=0x2D scan=0x52 ext=1", "key up vk=0x41 scan=0x1E ext=0"}))
+        << Output();
+    EXPECT_TRUE(Quit());
+}
+
+// A mapper links KeytrapDll.dll at load time: copied alone into a folder without the
+// library, it ends at once with the loader's failure and never shows its window.
+TEST_F(KeyMapperWineTest, MapperDoesNotStartWithoutTheHookLibrary) {
+    const std::string folder = Scratch().Path("alone");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string exe = folder + "/" + kBrisko.exe;
+    Scratch().WriteFile(std::string("alone/") + kBrisko.exe,
+                        ReadWholeFile(Win32Binary(kBrisko.exe)));
+    WindowsRun run;
+    run.workDir = folder;
+    Process& mapper = StartWindows(exe, run);
+    const int code = WaitForExitCode(mapper);
+    EXPECT_NE(code, 0) << Describe(mapper);
+    EXPECT_NE(code, -1) << "the mapper still runs: " << Describe(mapper);
+    ProbeReport probe = ProbeOk({"--prefix", kBrisko.titlePrefix, "gone"});
+    EXPECT_EQ(probe.Value("gone"), "1") << probe.output;
+}
+
+} // namespace
