@@ -100,7 +100,8 @@ void KeyMapperWineTest::FindPanelWindow(const MapperNames& m, FindRow row,
 }
 
 void KeyMapperWineTest::RecordSlot(const std::string& keyInputTitle,
-                                   const std::vector<RecordedKey>& keys, const ScreenPoint* click) {
+                                   const std::vector<RecordedKey>& keys, const ScreenPoint* click,
+                                   KeyInputIds ids) {
     // Keys only once the dialog is in front with the focus on its edit: Wine loses keys
     // that arrive while the focus is still moving.
     std::vector<std::string> args = {"--title", keyInputTitle, "focus", "1002"};
@@ -116,9 +117,11 @@ void KeyMapperWineTest::RecordSlot(const std::string& keyInputTitle,
     }
     if (click) {
         // "Enable", "L-Button", "Set"; the pick runs once "Set" is disabled.
-        args.insert(args.end(), {"click", "1150", "click", "1154", "click", "1153", "waitenabled",
-                                 "1153", "0", "clickat", std::to_string(click->x),
-                                 std::to_string(click->y), "waitenabled", "1153", "1"});
+        const std::string set = std::to_string(ids.set);
+        args.insert(args.end(),
+                    {"click", std::to_string(ids.enable), "click", std::to_string(ids.leftButton),
+                     "click", set, "waitenabled", set, "0", "clickat", std::to_string(click->x),
+                     std::to_string(click->y), "waitenabled", set, "1"});
         shown += shown.empty() ? "<MOUSE KEY>" : "+<MOUSE KEY>";
         args.insert(args.end(), {"waittext", "1002", shown});
     }

@@ -49,6 +49,14 @@ struct RecordedKey {
     const char* name;
 };
 
+// The Key Input controls that differ between the mappers: "Enable", "L-Button" and "Set"
+// (the CDU2 mapper's dialog gives them other ids).
+struct KeyInputIds {
+    int enable = 1150;
+    int leftButton = 1154;
+    int set = 1153;
+};
+
 class KeyMapperWineTest : public StandinWineTest {
   protected:
     // Runs dlg-probe with these arguments and waits for its end.
@@ -76,7 +84,7 @@ class KeyMapperWineTest : public StandinWineTest {
     // a left-button pick at that screen point, each awaited in the dialog's text, and ends
     // with DONE.
     void RecordSlot(const std::string& keyInputTitle, const std::vector<RecordedKey>& keys,
-                    const ScreenPoint* click);
+                    const ScreenPoint* click, KeyInputIds ids = KeyInputIds());
 
     // "OK (Save)", Yes to the save question, OK in the save dialog; the mapper ends with 0.
     void SaveAndQuit(const MapperNames& m, Process& mapper);

@@ -142,4 +142,131 @@ TEST_F(KeyMapperWineTest, MapperDoesNotStartWithoutTheHookLibrary) {
     EXPECT_EQ(probe.Value("gone"), "1") << probe.output;
 }
 
+// One record-and-save run of a mapper: the window it finds and the slot it records.
+struct MapperRun {
+    const char* label;
+    MapperNames names;
+    const char* fileName;
+    std::size_t fileSize;
+    FindRow row;
+    const char* windowName; // in the Find messages
+    bool floating;          // the stand-in's floating panel, else the docked one
+    int partButton;         // 0: the slot buttons are on the main window
+    const char* partTitle;
+    int slotButton;
+    const char* keyInputTitle;
+    int slot;
+    int block;
+    KeyInputIds ids;
+};
+
+const MapperRun kMapperRuns[] = {
+    {"Ombrel",
+     {"KSV2_MCP_KeyMapper.exe", "Kestov/Pelcor's Ombrel", "MCP Panel Window Info.",
+      "MCP Panel Key-Map", KeyMapUnit::Ombrel},
+     "KSV2_MCP_Test.dat",
+     6564,
+     {1163, 1162},
+     "MCP",
+     false,
+     1099,
+     "MCP",
+     1127,
+     "Key Input [KeyNum=1]",
+     1,
+     0,
+     KeyInputIds()},
+    {"Tarvik",
+     {"KSV2_Tarvk_KeyMapper.exe", "Kestov/Tarvik Key Mapper", "MCP Panel Window Info.",
+      "Tarvik Key-Mapper", KeyMapUnit::Tarvik},
+     "KSV2_Tarvk_Test.dat",
+     4908,
+     {1152, 1157},
+     "AP/C",
+     false,
+     0,
+     "",
+     1139,
+     "Key for Gear-Up",
+     1,
+     0,
+     KeyInputIds()},
+    {"SmallBrisko",
+     {"KSV2_uBrisko_KeyMapper.exe", "Kestov/u-Brisko", "u-Brisko Panel Window Info.",
+      "u-Brisko Panel Key-Map", KeyMapUnit::SmallBrisko},
+     "KSV2_uBrisko_Test.dat",
+     1732,
+     {1172, 1171},
+     "MFD",
+     true,
+     0,
+     "",
+     1214,
+     "Key Input [KeyNum=0]",
+     0,
+     0,
+     KeyInputIds()},
+    {"Cdu2",
+     {"KSV2_CDU2_KeyMapper.exe", "Kestov v2/CDU-II", "CDU-II Panel Window Info.",
+      "CDU-II Panel Key-Map", KeyMapUnit::Cdu2},
+     "KSV2_CDU2_Test.dat",
+     5044,
+     {1138, 1136},
+     "CDU-II",
+     true,
+     0,
+     "",
+     1005,
+     "Key Input [LSK_L1]",
+     0,
+     0,
+     KeyInputIds{1130, 1133, 1134}},
+};
+
+class MapperRecordWineTest : public KeyMapperWineTest,
+                             public ::testing::WithParamInterface<MapperRun> {};
+
+// Each of the other mappers: a new file, its window found (docked or floating), one slot
+// recorded from A, Insert and a left click at (120, 80) of that window, saved; the file has
+// the unit's size, the slot's three steps, the block's caption, size and style, and
+// nothing in any other slot.
+TEST_P(MapperRecordWineTest, RecordsASlotAndSavesIt) {
+    const MapperRun& r = GetParam();
+    const char* window = r.floating ? "Float Panel" : "Dock Panel";
+    StartStandinWithPanels("Dock Panel", "Float Panel");
+    ASSERT_FALSE(HasFatalFailure());
+    Process& mapper = StartWindows(r.names.exe, {});
+    CreateKeyFile(r.names, r.fileName);
+    FindPanelWindow(r.names, r.row, window, r.windowName);
+    if (r.partButton)
+        ProbeOk({"--prefix", r.names.titlePrefix, "click", std::to_string(r.partButton)});
+    ProbeOk({"--prefix", r.partButton ? r.partTitle : r.names.titlePrefix, "click",
+             std::to_string(r.slotButton)});
+    const ScreenPoint at = ClientToScreen(window, 120, 80);
+    RecordSlot(r.keyInputTitle, {kKeyA, kKeyInsert}, &at, r.ids);
+    if (r.partButton)
+        ProbeOk({"--title", r.partTitle, "click", "1", "gone"});
+    SaveAndQuit(r.names, mapper);
+
+    std::size_t size = 0;
+    auto image = ReadKeyFile(r.names.unit, r.fileName, &size);
+    EXPECT_EQ(size, r.fileSize);
+    EXPECT_EQ(StepsText(*image, r.slot),
+              ExpectedSteps({KeyMapKeyStep(0x41, 0x1E, false), KeyMapKeyStep(0x2D, 0x52, true),
+                             KeyMapMouseStep(MouseLeftClick, 120, 80)}));
+    const PanelWindowBlock block = image->Block(r.block);
+    EXPECT_EQ(Caption(*image, r.block), window);
+    EXPECT_EQ(block.width, 400);
+    EXPECT_EQ(block.height, 300);
+    EXPECT_EQ(block.style & 0xFF, r.floating ? kPanelStyleFloating : kPanelStyleDocked);
+    for (int slot = 0; slot < image->SlotCount(); ++slot)
+        EXPECT_TRUE(slot == r.slot || KeyMapSlotIsEmpty(image->Slot(slot))) << "slot " << slot;
+    EXPECT_TRUE(Quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mappers, MapperRecordWineTest, ::testing::ValuesIn(kMapperRuns),
+                         [](const ::testing::TestParamInfo<MapperRun>& info) {
+                             return std::string(info.param.label);
+                         });
+
 } // namespace
