@@ -1,6 +1,8 @@
 // The shared steps of the key-mapper scenarios (keymapper_wine_fixture.h).
 #include "keymapper_wine_fixture.h"
 
+#include "tarvik_wine_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,18 +33,20 @@ std::vector<std::string> LinesFrom(const std::string& text, std::size_t mark) {
     return lines;
 }
 
-ProbeReport KeyMapperWineTest::Probe(const std::vector<std::string>& args) {
+template <typename Base>
+ProbeReport KeyMapperSteps<Base>::Probe(const std::vector<std::string>& args) {
     WindowsRun run;
     run.args = {"--wait", std::to_string(kProbeWaitMs)};
     run.args.insert(run.args.end(), args.begin(), args.end());
     run.logName = "dlg-probe";
-    Process& probe = StartWindows("dlg-probe.exe", run);
-    int code = WaitForExitCode(probe, kProbeWaitMs + kEventTimeoutMs);
+    Process& probe = this->StartWindows("dlg-probe.exe", run);
+    int code = this->WaitForExitCode(probe, kProbeWaitMs + kEventTimeoutMs);
     return ParseProbeOutput(probe.Output(), code);
 }
 
-ProbeReport KeyMapperWineTest::ProbeOk(const std::vector<std::string>& args) {
-    ProbeReport report = Probe(args);
+template <typename Base>
+ProbeReport KeyMapperSteps<Base>::ProbeOk(const std::vector<std::string>& args) {
+    ProbeReport report = this->Probe(args);
     std::string call;
     for (const std::string& a : args)
         call += " " + a;
@@ -50,58 +54,63 @@ ProbeReport KeyMapperWineTest::ProbeOk(const std::vector<std::string>& args) {
     return report;
 }
 
-std::string KeyMapperWineTest::WindowsPath(const std::string& name) {
-    std::string path = "Z:" + Scratch().Path(name);
+template <typename Base> std::string KeyMapperSteps<Base>::WindowsPath(const std::string& name) {
+    std::string path = "Z:" + this->Scratch().Path(name);
     for (char& c : path)
         if (c == '/')
             c = '\\';
     return path;
 }
 
-void KeyMapperWineTest::StartStandinWithPanels(const char* docked, const char* floating) {
-    StartStandin();
+template <typename Base>
+void KeyMapperSteps<Base>::StartStandinWithPanels(const char* docked, const char* floating) {
+    this->StartStandin();
     const std::string child =
-        Command("child \"" + std::string(docked) + "\" 400 300 10 20", "window");
+        this->Command("child \"" + std::string(docked) + "\" 400 300 10 20", "window");
     const std::string floated =
-        Command("float \"" + std::string(floating) + "\" 400 300 600 420", "window");
+        this->Command("float \"" + std::string(floating) + "\" 400 300 600 420", "window");
     ASSERT_EQ(child.rfind("window", 0), 0u) << child;
     ASSERT_EQ(floated.rfind("window", 0), 0u) << floated;
     panels_ = {{docked, {Field(child, "x"), Field(child, "y")}},
                {floating, {Field(floated, "x"), Field(floated, "y")}}};
 }
 
-ScreenPoint KeyMapperWineTest::ClientToScreen(const std::string& caption, int x, int y) const {
-    for (const Panel& p : panels_)
+template <typename Base>
+ScreenPoint KeyMapperSteps<Base>::ClientToScreen(const std::string& caption, int x, int y) const {
+    for (const PanelOrigin& p : panels_)
         if (p.caption == caption)
             return ScreenPoint{p.origin.x + x, p.origin.y + y};
     ADD_FAILURE() << "no panel window " << caption;
     return ScreenPoint{};
 }
 
-void KeyMapperWineTest::CreateKeyFile(const MapperNames& m, const std::string& fileName) {
-    ProbeOk({"--prefix", m.titlePrefix, "click", "1102"});
-    ProbeOk(
-        {"--title", "Open File", "settext", "1148", WindowsPath(fileName), "click", "1", "gone"});
-    ProbeOk({"msgbox", "--caption", m.loadCaption, "--press", "ok"});
+template <typename Base>
+void KeyMapperSteps<Base>::CreateKeyFile(const MapperNames& m, const std::string& fileName) {
+    this->ProbeOk({"--prefix", m.titlePrefix, "click", "1102"});
+    this->ProbeOk({"--title", "Open File", "settext", "1148", this->WindowsPath(fileName), "click",
+                   "1", "gone"});
+    this->ProbeOk({"msgbox", "--caption", m.loadCaption, "--press", "ok"});
 }
 
-void KeyMapperWineTest::FindPanelWindow(const MapperNames& m, FindRow row,
-                                        const std::string& caption, const std::string& name) {
-    ProbeOk({"--prefix", m.titlePrefix, "settext", std::to_string(row.captionEdit), caption,
-             "click", std::to_string(row.findButton)});
+template <typename Base>
+void KeyMapperSteps<Base>::FindPanelWindow(const MapperNames& m, FindRow row,
+                                           const std::string& caption, const std::string& name) {
+    this->ProbeOk({"--prefix", m.titlePrefix, "settext", std::to_string(row.captionEdit), caption,
+                   "click", std::to_string(row.findButton)});
     const std::string boxCaption = name + " Panel Window Info.";
-    ProbeReport question = ProbeOk({"msgbox", "--caption", boxCaption, "--press", "yes"});
+    ProbeReport question = this->ProbeOk({"msgbox", "--caption", boxCaption, "--press", "yes"});
     EXPECT_NE(question.Window().text.find("Accept current " + name + " panel window setting?"),
               std::string::npos)
         << question.output;
-    ProbeOk({"msgbox", "--caption", boxCaption, "--press", "ok"});
+    this->ProbeOk({"msgbox", "--caption", boxCaption, "--press", "ok"});
     // The row is locked once the window is accepted.
-    ProbeOk({"--prefix", m.titlePrefix, "waitenabled", std::to_string(row.findButton), "0"});
+    this->ProbeOk({"--prefix", m.titlePrefix, "waitenabled", std::to_string(row.findButton), "0"});
 }
 
-void KeyMapperWineTest::RecordSlot(const std::string& keyInputTitle,
-                                   const std::vector<RecordedKey>& keys, const ScreenPoint* click,
-                                   KeyInputIds ids) {
+template <typename Base>
+void KeyMapperSteps<Base>::RecordSlot(const std::string& keyInputTitle,
+                                      const std::vector<RecordedKey>& keys,
+                                      const ScreenPoint* click, KeyInputIds ids) {
     // Keys only once the dialog is in front with the focus on its edit: Wine loses keys
     // that arrive while the focus is still moving.
     std::vector<std::string> args = {"--title", keyInputTitle, "focus", "1002"};
@@ -126,23 +135,28 @@ void KeyMapperWineTest::RecordSlot(const std::string& keyInputTitle,
         args.insert(args.end(), {"waittext", "1002", shown});
     }
     args.insert(args.end(), {"click", "1052", "gone"});
-    ProbeOk(args);
+    this->ProbeOk(args);
 }
 
-void KeyMapperWineTest::SaveAndQuit(const MapperNames& m, Process& mapper) {
-    ProbeOk({"--prefix", m.titlePrefix, "click", "1"});
-    ProbeOk({"msgbox", "--caption", m.saveCaption, "--press", "yes"});
-    ProbeOk({"--title", "Open File", "click", "1", "gone"});
-    EXPECT_EQ(WaitForExitCode(mapper), 0) << Describe(mapper);
+template <typename Base>
+void KeyMapperSteps<Base>::SaveAndQuit(const MapperNames& m, Process& mapper) {
+    this->ProbeOk({"--prefix", m.titlePrefix, "click", "1"});
+    this->ProbeOk({"msgbox", "--caption", m.saveCaption, "--press", "yes"});
+    this->ProbeOk({"--title", "Open File", "click", "1", "gone"});
+    EXPECT_EQ(this->WaitForExitCode(mapper), 0) << Describe(mapper);
 }
 
+template <typename Base>
 std::unique_ptr<KeyMapImage>
-KeyMapperWineTest::ReadKeyFile(KeyMapUnit unit, const std::string& name, std::size_t* size) {
+KeyMapperSteps<Base>::ReadKeyFile(KeyMapUnit unit, const std::string& name, std::size_t* size) {
     auto image = std::make_unique<KeyMapImage>(unit);
-    const std::string bytes = ReadWholeFile(Scratch().Path(name));
+    const std::string bytes = ReadWholeFile(this->Scratch().Path(name));
     *size = bytes.size();
     std::memcpy(image->Bytes(), bytes.data(), std::min<std::size_t>(bytes.size(), image->Size()));
     return image;
 }
+
+template class KeyMapperSteps<StandinWineTest>;
+template class KeyMapperSteps<TarvikWineTest>;
 
 } // namespace e2e

@@ -57,7 +57,9 @@ struct KeyInputIds {
     int set = 1153;
 };
 
-class KeyMapperWineTest : public StandinWineTest {
+// The steps on top of any stand-in fixture (Base derives from StandinWineTest), so that a
+// module's fixture can record its key map with the mapper first.
+template <typename Base> class KeyMapperSteps : public Base {
   protected:
     // Runs dlg-probe with these arguments and waits for its end.
     ProbeReport Probe(const std::vector<std::string>& args);
@@ -94,12 +96,14 @@ class KeyMapperWineTest : public StandinWineTest {
                                              std::size_t* size);
 
   private:
-    struct Panel {
+    struct PanelOrigin {
         std::string caption;
         ScreenPoint origin;
     };
-    std::vector<Panel> panels_;
+    std::vector<PanelOrigin> panels_;
 };
+
+using KeyMapperWineTest = KeyMapperSteps<StandinWineTest>;
 
 // The lines of text from index mark on, line ends dropped.
 std::vector<std::string> LinesFrom(const std::string& text, std::size_t mark);

@@ -6,10 +6,13 @@
 // keys and the click at the same point. A mapper without KeytrapDll.dll beside it does not
 // start.
 #include "keymapper_wine_fixture.h"
+#include "tarvik_wine_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <chrono>
 
 using namespace e2e;
 
@@ -268,5 +271,42 @@ INSTANTIATE_TEST_SUITE_P(Mappers, MapperRecordWineTest, ::testing::ValuesIn(kMap
                          [](const ::testing::TestParamInfo<MapperRun>& info) {
                              return std::string(info.param.label);
                          });
+
+using TarvikMapperWineTest = KeyMapperSteps<TarvikWineTest>;
+
+// The Tarvik mapper records Gear-Up (slot 1) as a click at (120, 80) of the docked AP/C
+// window; the Tarvik module, started with that file, plays the slot when the panel's gear
+// lever goes up: the click arrives at the same point of that window and the gear offset is
+// not written. Gear down (slot 2 empty) still writes the lever.
+TEST_F(TarvikMapperWineTest, RecordedGearSlotIsPlayedByTheModule) {
+    const MapperNames tarvik = kMapperRuns[1].names;
+    StartStandinWithPanels("Gear Panel", "Float Panel");
+    ASSERT_FALSE(HasFatalFailure());
+    Process& mapper = StartWindows(tarvik.exe, {});
+    CreateKeyFile(tarvik, kTarvikKeyMapFile);
+    FindPanelWindow(tarvik, {1152, 1157}, "Gear Panel", "AP/C");
+    ProbeOk({"--prefix", tarvik.titlePrefix, "click", "1139"}); // GEAR "Up"
+    const ScreenPoint at = ClientToScreen("Gear Panel", 120, 80);
+    RecordSlot("Key for Gear-Up", {}, &at);
+    SaveAndQuit(tarvik, mapper);
+
+    WriteTarvikIni(
+        {"SPD HDG ALT V/S", "BARO", "NAV APR BC  A/T", "FD  MSTRROT CMD", "", "IAS GEARFLAPTRIM"},
+        "UpdateTime=100\r\nSleepTime=20\r\n");
+    StartPanel();
+    const auto started = std::chrono::steady_clock::now();
+    Process& hub = StartHubWithModule();
+    ASSERT_FALSE(HasFailure());
+
+    const std::size_t mark = Output().size();
+    const std::string down = SendAndWaitForStandin("GEAUP", "mouse lbuttondown x=120 y=80");
+    EXPECT_EQ(down, "mouse lbuttondown x=120 y=80 window=\"Gear Panel\"");
+    EXPECT_NE(WaitForLine("mouse lbuttonup x=120 y=80 window=\"Gear Panel\"", mark), "")
+        << Output().substr(mark);
+    SendAndWaitForStandin("GEADN", FsuipcWriteLine("0x0BE8", "FF3F0000"));
+    EXPECT_EQ(CountFrom(Output(), "fsuipc write 0x0BE8", mark), 1)
+        << "the played slot wrote the lever too: " << Output().substr(mark);
+    SimulatorQuits(hub, started, "recorded gear slot");
+}
 
 } // namespace
