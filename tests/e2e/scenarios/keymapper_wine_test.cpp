@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <ostream>
 
 using namespace e2e;
 
@@ -225,6 +226,11 @@ const MapperRun kMapperRuns[] = {
      0,
      KeyInputIds{1130, 1133, 1134}},
 };
+
+// A run is shown by its label in test output.
+void PrintTo(const MapperRun& run, std::ostream* os) {
+    *os << run.label;
+}
 
 class MapperRecordWineTest : public KeyMapperWineTest,
                              public ::testing::WithParamInterface<MapperRun> {};
