@@ -29,19 +29,35 @@ void AppendFilterEntry(char* buffer, std::size_t size, std::size_t* at, const ch
     buffer[(*at)++] = '\0';
 }
 
-} // namespace
+struct RawRead {
+    bool opened;  // the file was opened
+    bool missing; // not opened because there is no such file
+    bool failed;  // opened, but the read reported an error
+};
 
-KeyMapReadResult KeyMapRead(KeyMapImage& image, const char* path) {
+// One read of at most image.Size() bytes of path straight into the image.
+RawRead ReadRaw(KeyMapImage& image, const char* path) {
     if (path == nullptr || path[0] == '\0')
-        return KeyMapReadResult::Missing;
+        return RawRead{false, true, false};
     errno = 0;
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
-        return errno == ENOENT ? KeyMapReadResult::Missing : KeyMapReadResult::Unreadable;
-    (void)std::fread(image.Bytes(), 1, image.Size(), file); // a short file is not an error
+        return RawRead{false, errno == ENOENT, false};
+    // The count read is not looked at: a short file is not an error, and bytes behind its
+    // end keep what they held.
+    (void)std::fread(image.Bytes(), 1, image.Size(), file);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    return failed ? KeyMapReadResult::Unreadable : KeyMapReadResult::Read;
+    return RawRead{true, false, failed};
+}
+
+} // namespace
+
+KeyMapReadResult KeyMapRead(KeyMapImage& image, const char* path) {
+    const RawRead r = ReadRaw(image, path);
+    if (!r.opened)
+        return r.missing ? KeyMapReadResult::Missing : KeyMapReadResult::Unreadable;
+    return r.failed ? KeyMapReadResult::Unreadable : KeyMapReadResult::Read;
 }
 
 bool KeyMapSave(const KeyMapImage& image, const char* path) {
@@ -56,16 +72,7 @@ bool KeyMapSave(const KeyMapImage& image, const char* path) {
 }
 
 bool KeyMapLoad(KeyMapImage& image, const char* path) {
-    if (path == nullptr || path[0] == '\0')
-        return false;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return false;
-    // One read straight into the image; the count read is not looked at (a short file is
-    // not an error, and bytes behind its end keep what they held).
-    (void)std::fread(image.Bytes(), 1, image.Size(), file);
-    std::fclose(file);
-    return true;
+    return ReadRaw(image, path).opened;
 }
 
 void KeyMapFileFilter(const KeyMapFileDialog& dialog, char* filter, std::size_t size) {

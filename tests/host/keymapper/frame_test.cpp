@@ -127,17 +127,20 @@ TEST(MapperFrame, FileReadSetsTheTitleAndQuitsWithoutAQuestion) {
 
 TEST(MapperFrame, TitleShowsTheFileNamePartOfThePath) {
     struct Case {
-        const char* name;
+        const char* given; // what the open dialog returns, in the scratch folder
         const char* shown;
     };
-    for (const Case& c : {Case{"plain.dat", "plain.dat"}, Case{"a\\b\\back.dat", "back.dat"}}) {
+    for (const Case& c : {Case{"plain.dat", "plain.dat"}, Case{"./in/slash.dat", "slash.dat"},
+                          Case{"a\\b\\back.dat", "back.dat"}}) {
         MapperSession s(kPartUnit);
-        // The open dialog answers with a path in the working folder's terms.
-        const std::string dir = ScratchPath("");
-        const std::string path = WriteSample(KeyMapUnit::Brisko, c.name);
-        s.Load(path);
-        const std::string title = Title(s.Main());
-        EXPECT_EQ(title.substr(title.size() - std::strlen(c.shown)), c.shown) << title;
+        const std::filesystem::path before = std::filesystem::current_path();
+        const std::string folder = ScratchPath("");
+        std::filesystem::create_directories(folder + "in");
+        WriteSample(KeyMapUnit::Brisko, c.given);
+        std::filesystem::current_path(folder);
+        s.Load(c.given);
+        std::filesystem::current_path(before);
+        EXPECT_EQ(Title(s.Main()), std::string("Kestov/Brisko Key Mapper : ") + c.shown);
     }
 }
 
