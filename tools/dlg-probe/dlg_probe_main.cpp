@@ -12,6 +12,12 @@
 //   syscmd CMD         posts a system command: close, minimize, restore or a number
 //   waittext ID TEXT   waits until the control shows TEXT
 //   gone               waits until the window has disappeared (nothing to find is gone)
+//   focus ID           waits until the window is in front and its control ID (0: any)
+//                      holds the keyboard focus
+//   waitenabled ID 0|1 waits until the control is disabled (0) or enabled (1)
+//   key VK SCAN EXT    a key stroke through the input queue: virtual key, scan code and
+//                      extended flag (0 or 1); it goes to the window in front
+//   clickat X Y        a left click at the screen point X, Y through the input queue
 // The second form waits for a message box (with that caption), prints it, and when asked
 // presses one of its buttons (ok, cancel, abort, retry, ignore, yes, no or a number) and
 // waits for the box to go. Exit code 0 when everything succeeded, else 1.
@@ -25,7 +31,6 @@
 #include <vector>
 
 namespace {
-constexpr DWORD kPollMs = 50;
 
 struct Action {
     std::string name;
@@ -51,10 +56,13 @@ bool ParseNumber(const std::string& text, long* value) {
 int ArgCount(const std::string& action) {
     if (action == "dump" || action == "gone")
         return 0;
-    if (action == "click" || action == "syscmd")
+    if (action == "click" || action == "syscmd" || action == "focus")
         return 1;
-    if (action == "pick" || action == "settext" || action == "waittext")
+    if (action == "pick" || action == "settext" || action == "waittext" ||
+        action == "waitenabled" || action == "clickat")
         return 2;
+    if (action == "key")
+        return 3;
     return -1;
 }
 
@@ -97,17 +105,6 @@ bool ParseArgs(int argc, char** argv, Options* o) {
     if (!o->messageBox && (!o->haveMatch || o->actions.empty()))
         return Usage("dlg-probe [--wait MS] (--title TEXT | --prefix TEXT) ACTION...");
     return true;
-}
-
-// Polls until test() holds or the deadline passes; true when it held.
-template <typename Test> bool WaitUntil(DWORD start, DWORD waitMs, Test test) {
-    for (;;) {
-        if (test())
-            return true;
-        if (GetTickCount() - start >= waitMs)
-            return false;
-        Sleep(kPollMs);
-    }
 }
 
 bool Gone(HWND hwnd) {
@@ -193,6 +190,26 @@ bool RunAction(const Action& a, HWND hwnd, DWORD waitMs) {
         if (!SystemCommand(a.args[0], &command))
             return Usage("syscmd close|minimize|restore|NUMBER");
         return PostSystemCommand(hwnd, command);
+    }
+    if (a.name == "focus")
+        return WaitForFocus(hwnd, static_cast<int>(id), waitMs);
+    if (a.name == "waitenabled") {
+        long enabled;
+        if (!ParseNumber(a.args[1], &enabled))
+            return Usage("waitenabled ID 0|1");
+        return WaitForEnabled(hwnd, static_cast<int>(id), enabled != 0, waitMs);
+    }
+    if (a.name == "key") {
+        long scan, extended;
+        if (!ParseNumber(a.args[1], &scan) || !ParseNumber(a.args[2], &extended))
+            return Usage("key VK SCAN EXT");
+        return SendKeyStroke(static_cast<unsigned>(id), static_cast<unsigned>(scan), extended != 0);
+    }
+    if (a.name == "clickat") {
+        long y;
+        if (!ParseNumber(a.args[1], &y))
+            return Usage("clickat X Y");
+        return SendClickAt(static_cast<int>(id), static_cast<int>(y));
     }
     if (a.name == "waittext") {
         HWND control = GetDlgItem(hwnd, static_cast<int>(id));

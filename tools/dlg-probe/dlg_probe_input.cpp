@@ -1,0 +1,120 @@
+// dlg-probe: a user's key strokes and clicks, made through the system's input queue.
+//
+// SendInput puts them where a keyboard or mouse would: low-level hooks of every process see
+// them before they reach the window in front (or under the cursor), which is how a test
+// records into a program that listens through such hooks. Waiting for the target window to
+// be in front comes first: Wine loses keys that arrive while the focus is still moving.
+#include "dlg_probe.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool Send(INPUT input) {
+    if (SendInput(1, &input, sizeof input) == 1)
+        return true;
+    PrintError("the input queue refuses the input");
+    return false;
+}
+
+INPUT KeyInput(unsigned vk, unsigned scan, DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = static_cast<WORD>(vk);
+    in.ki.wScan = static_cast<WORD>(scan);
+    in.ki.dwFlags = flags;
+    return in;
+}
+
+INPUT MouseInput(LONG dx, LONG dy, DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = dx;
+    in.mi.dy = dy;
+    in.mi.dwFlags = flags;
+    return in;
+}
+
+// A screen coordinate in the absolute input range 0..65535, rounded up so that the
+// system's scaling back to pixels lands on the coordinate itself.
+LONG Absolute(int value, int extent) {
+    if (extent < 1)
+        extent = 1;
+    long long scaled = static_cast<long long>(value) * 65536;
+    long long q = scaled / extent;
+    if (scaled > 0 && scaled % extent != 0)
+        ++q;
+    return static_cast<LONG>(q);
+}
+
+HWND FocusOf(HWND hwnd) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+} // namespace
+
+bool SendKeyStroke(unsigned vk, unsigned scan, bool extended) {
+    const DWORD ext = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    if (!Send(KeyInput(vk, scan, ext)) || !Send(KeyInput(vk, scan, ext | KEYEVENTF_KEYUP)))
+        return false;
+    std::printf("key: 0x%02X 0x%02X %d\n", vk, scan, extended ? 1 : 0);
+    return true;
+}
+
+bool SendClickAt(int x, int y) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    if (!Send(MouseInput(Absolute(x, width), Absolute(y, height),
+                         MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE)))
+        return false;
+    POINT at = {};
+    if (!WaitUntil(GetTickCount(), 5000,
+                   [&] { return GetCursorPos(&at) && at.x == x && at.y == y; })) {
+        PrintError("the cursor stays at " + std::to_string(at.x) + " " + std::to_string(at.y));
+        return false;
+    }
+    if (!Send(MouseInput(0, 0, MOUSEEVENTF_LEFTDOWN)) ||
+        !Send(MouseInput(0, 0, MOUSEEVENTF_LEFTUP)))
+        return false;
+    std::printf("clicked-at: %d %d\n", x, y);
+    return true;
+}
+
+bool WaitForFocus(HWND hwnd, int id, DWORD waitMs) {
+    HWND control = id ? GetDlgItem(hwnd, id) : nullptr;
+    if (id && !control) {
+        PrintError("no control " + std::to_string(id));
+        return false;
+    }
+    bool inFront = WaitUntil(GetTickCount(), waitMs, [&] {
+        return GetForegroundWindow() == hwnd && (!control || FocusOf(hwnd) == control);
+    });
+    if (!inFront) {
+        PrintError(id ? "control " + std::to_string(id) + " holds no focus"
+                      : std::string("the window is not in front"));
+        return false;
+    }
+    std::printf("focus: %d\n", id);
+    return true;
+}
+
+bool WaitForEnabled(HWND hwnd, int id, bool enabled, DWORD waitMs) {
+    HWND control = GetDlgItem(hwnd, id);
+    if (!control) {
+        PrintError("no control " + std::to_string(id));
+        return false;
+    }
+    if (!WaitUntil(GetTickCount(), waitMs,
+                   [&] { return (IsWindowEnabled(control) != FALSE) == enabled; })) {
+        PrintError("control " + std::to_string(id) +
+                   (enabled ? " stays disabled" : " stays enabled"));
+        return false;
+    }
+    std::printf("state: %d %s\n", id, enabled ? "enabled" : "disabled");
+    return true;
+}
