@@ -4,7 +4,7 @@
 // panels on pseudo-terminals mapped to COM ports, and the scripted test module.
 #pragma once
 
-#include "eventually.h"
+#include "waits.h"
 #include "panel_emulator.h"
 #include "panel_links.h"
 #include "ui_fake.h"

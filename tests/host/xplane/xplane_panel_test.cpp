@@ -143,7 +143,7 @@ TEST_F(PanelDialog, ACmdExitReplyGoesToThePanelAndHidesTheDialog) {
     std::size_t before = panel->Frames().size();
     panel->Send("SIMGONE");
     EXPECT_GE(panel->WaitForRecord("CMDEXIT", 10000, before), 0);
-    EXPECT_TRUE(Eventually([&] { return !UiFakeRead(dialog).shown; }));
+    EXPECT_TRUE(WaitUntil([&] { return !UiFakeRead(dialog).shown; }));
     EXPECT_TRUE(UiFakeRead(dialog).hasWindow);
     panel->Send("COM1ON");
     EXPECT_GE(panel->WaitForRecord("COMX8888", 10000, before), 0) << "the link runs on";
@@ -224,7 +224,7 @@ TEST_F(PanelDialog, TwoDialogsNeverRunOneModuleLibrary) {
 TEST_F(PanelDialog, StopSendsCmdrstLastAndEndsEverything) {
     CUiDialog* dialog = StartWithProfile(ScriptedProfile());
     ASSERT_TRUE(UiFakeClick(dialog, IDC_LOAD_MODULE));
-    ASSERT_TRUE(Eventually([&] { return ModuleState().find("DSPALL") != std::string::npos; }))
+    ASSERT_TRUE(WaitUntil([&] { return ModuleState().find("DSPALL") != std::string::npos; }))
         << "polls reach the module";
     StopPlugin();
     EXPECT_EQ(FramesOf(*panel).back(), "CMDRST");

@@ -2,7 +2,7 @@
 // and runs flight loops, worker threads make their SDK calls through the gate.
 #include "xplm_gate.h"
 
-#include "eventually.h"
+#include "waits.h"
 #include "xplm_fake.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ class XplmGateTest : public ::testing::Test {
     // Plays the simulator's main thread: runs flight loops until done holds (true) or a
     // generous deadline passes.
     static bool RunFlightLoopsUntil(const std::atomic<bool>& done) {
-        return Eventually([&] {
+        return WaitUntil([&] {
             XplmFakeRunFlightLoop(0.01f);
             return done.load();
         });
@@ -156,7 +156,7 @@ TEST_F(XplmGateTest, StopFailsWaitingCallsAndLaterOnes) {
         returned = true;
     });
     // No flight loop takes the call: the stop must send it back.
-    ASSERT_TRUE(Eventually([] { return XplmGateWaiting() == 1; }));
+    ASSERT_TRUE(WaitUntil([] { return XplmGateWaiting() == 1; }));
     XplmGateStop();
     worker.join();
     EXPECT_TRUE(returned);
