@@ -10,24 +10,32 @@
 #include "tarvik_lvld_user_page.h"
 #include "tarvik_variant.h"
 
-const TarvikVariant kTarvikVariant = {
-    HandleAdfCommand,
-    HandleComCommand,
-    HandleDmeCommand,
-    HandleLvldCrsCommand,
-    HandleLvldNavCommand,
-    HandleTrnCommand,
-    HandleLvldHdgCommand,
-    HandleLvldSpdCommand,
-    HandleLvldAltCommand,
-    HandleLvldVvsCommand,
-    HandleBarCommand,
-    HandleLvldApmCommand,
-    HandleLvldUsrKeyCommand,
-    HandleUsrEfisCommand,
-    BuildLvldPageDisplay,
-    ResetLvldPageDisplay,
-    StartLvldAddOn,
-    CloseLvldAddOn,
-    true, // the values page keeps the altitude in hundreds of feet
-};
+namespace {
+
+constexpr TarvikVariant MakeVariant() {
+    TarvikVariant v;
+    v.adf = HandleAdfCommand;
+    v.com = HandleComCommand;
+    v.dme = HandleDmeCommand;
+    v.crs = HandleLvldCrsCommand;
+    v.nav = HandleLvldNavCommand;
+    v.trn = HandleTrnCommand;
+    v.hdg = HandleLvldHdgCommand;
+    v.spd = HandleLvldSpdCommand;
+    v.alt = HandleLvldAltCommand;
+    v.vvs = HandleLvldVvsCommand;
+    v.bar = HandleBarCommand;
+    v.apm = HandleLvldApmCommand;
+    v.userKeys = HandleLvldUsrKeyCommand;
+    v.userPage = HandleUsrEfisCommand;
+    v.buildPageDisplay = BuildLvldPageDisplay;
+    v.resetPageDisplay = ResetLvldPageDisplay;
+    v.startAddOn = StartLvldAddOn;
+    v.closeAddOn = CloseLvldAddOn;
+    v.altitudeInHundreds = true; // the values page keeps the altitude in hundreds of feet
+    return v;
+}
+
+} // namespace
+
+const TarvikVariant kTarvikVariant = MakeVariant();

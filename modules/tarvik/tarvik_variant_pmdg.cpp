@@ -6,24 +6,29 @@
 #include "tarvik_user_page.h"
 #include "tarvik_variant.h"
 
-const TarvikVariant kTarvikVariant = {
-    HandleAdfCommand,
-    HandleComCommand,
-    HandleDmeCommand,
-    HandleCrsCommand,
-    HandleNavCommand,
-    HandleTrnCommand,
-    HandleHdgCommand,
-    HandleSpdCommand,
-    HandleAltCommand,
-    HandleVvsCommand,
-    HandleBarCommand,
-    HandleApmCommand,
-    HandleUsrKeyCommand,
-    HandleUsrViewPage,
-    BuildPmdgPageDisplay,
-    nullptr,
-    nullptr,
-    nullptr,
-    true,
-};
+namespace {
+
+constexpr TarvikVariant MakeVariant() {
+    TarvikVariant v;
+    v.adf = HandleAdfCommand;
+    v.com = HandleComCommand;
+    v.dme = HandleDmeCommand;
+    v.crs = HandleCrsCommand;
+    v.nav = HandleNavCommand;
+    v.trn = HandleTrnCommand;
+    v.hdg = HandleHdgCommand;
+    v.spd = HandleSpdCommand;
+    v.alt = HandleAltCommand;
+    v.vvs = HandleVvsCommand;
+    v.bar = HandleBarCommand;
+    v.apm = HandleApmCommand;
+    v.userKeys = HandleUsrKeyCommand;
+    v.userPage = HandleUsrViewPage;
+    v.buildPageDisplay = BuildPmdgPageDisplay;
+    v.altitudeInHundreds = true;
+    return v;
+}
+
+} // namespace
+
+const TarvikVariant kTarvikVariant = MakeVariant();

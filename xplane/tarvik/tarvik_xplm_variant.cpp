@@ -14,8 +14,8 @@ void IgnoreUsrMessage(char* tail, PanelRecord& record) {
 
 namespace {
 
-TarvikVariant XplmVariant() {
-    TarvikVariant v = {};
+constexpr TarvikVariant MakeVariant() {
+    TarvikVariant v;
     v.adf = HandleXplmAdfCommand;
     v.com = HandleXplmComCommand;
     v.dme = HandleXplmDmeCommand;
@@ -42,4 +42,4 @@ TarvikVariant XplmVariant() {
 
 } // namespace
 
-const TarvikVariant kTarvikVariant = XplmVariant();
+const TarvikVariant kTarvikVariant = MakeVariant();

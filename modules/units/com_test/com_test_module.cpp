@@ -10,13 +10,13 @@
 #include "desktop.h"
 #include "module_abi.h"
 #include "module_ini.h"
+#include "sim_window.h"
 
 namespace {
 
 constexpr char kIniPath[] = ".\\COM.ini";
 constexpr char kMainSection[] = "COM";
 constexpr char kCaption[] = "Kestov/Corvane";
-constexpr char kSimMainClass[] = "FS98MAIN";
 
 // Module-wide state: one panel per hub process.
 bool moduleReady = false;
@@ -33,7 +33,7 @@ bool StartModule() {
         return false;
     ModuleIniReadYesFlag(moduleIni, "VOR_Beeper", vorBeeper);
     ModuleIniReadYesFlag(moduleIni, "THR_as_VS_hold", thrAsVsHold);
-    simMainWindow = DesktopFindWindow(kSimMainClass, nullptr);
+    simMainWindow = FindSimMainWindow();
     moduleReady = true; // with or without a simulator
     return true;
 }
