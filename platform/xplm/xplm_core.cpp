@@ -61,6 +61,7 @@ struct Core {
     double now = 0.0;
     long long loopCount = 0;
     XplmFakeObserver observer = nullptr;
+    bool keepLog = true;
 
     Core() { ResetLocked(); }
 
@@ -74,6 +75,7 @@ struct Core {
             loop->registered = false;
         loops.clear();
         calls.clear();
+        keepLog = true;
         otherThreadCalls = 0;
         now = 0.0;
         loopCount = 0;
@@ -112,7 +114,8 @@ std::string NoteLocked(Core& core, std::string line) {
         line.insert(0, "@");
         ++core.otherThreadCalls;
     }
-    core.calls.push_back(line);
+    if (core.keepLog)
+        core.calls.push_back(line);
     return line;
 }
 
@@ -171,6 +174,18 @@ void XplmFakeReset() {
     Core& core = TheCore();
     std::lock_guard<std::mutex> hold(core.lock);
     core.ResetLocked();
+}
+
+void XplmFakeDropPlugin() {
+    Core& core = TheCore();
+    std::lock_guard<std::mutex> hold(core.lock);
+    for (Menu& menu : core.menus)
+        if (&menu != core.plugins)
+            menu.live = false;
+    core.plugins->items.clear();
+    for (auto& loop : core.loops)
+        loop->registered = false;
+    core.loops.clear();
 }
 
 void XplmFakeSetMainThread() {
@@ -296,6 +311,12 @@ void XplmFakeObserve(XplmFakeObserver observer) {
     Core& core = TheCore();
     std::lock_guard<std::mutex> hold(core.lock);
     core.observer = observer;
+}
+
+void XplmFakeKeepLog(bool keep) {
+    Core& core = TheCore();
+    std::lock_guard<std::mutex> hold(core.lock);
+    core.keepLog = keep;
 }
 
 int XplmFakeOtherThreadCalls() {

@@ -36,6 +36,9 @@
 void XplmFakeReset();
 // The calling thread becomes the simulator's main thread.
 void XplmFakeSetMainThread();
+// Drops what a plug-in registered, as the simulator does when it unloads one: every menu
+// but Plugins, the items of Plugins, every flight-loop callback. Datarefs and the log stay.
+void XplmFakeDropPlugin();
 
 // Defines (or redefines) a dataref with its type and value; XPLMFindDataRef finds it.
 void XplmFakeDefineInt(const std::string& path, int value);
@@ -61,6 +64,9 @@ void XplmFakeClearCalls();
 // that reports the calls as they happen. It must not call back into the fake.
 typedef void (*XplmFakeObserver)(const std::string& line);
 void XplmFakeObserve(XplmFakeObserver observer);
+// Whether calls are kept in the log (on after a reset). Off, for long runs such as
+// benchmarks, calls are still carried out, observed and counted by thread.
+void XplmFakeKeepLog(bool keep);
 // The number of SDK calls made from a thread other than the main thread since the reset.
 int XplmFakeOtherThreadCalls();
 

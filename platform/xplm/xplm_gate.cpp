@@ -128,6 +128,12 @@ int XplmGateBoundMs() {
     return gate.boundMs;
 }
 
+int XplmGateWaiting() {
+    Gate& gate = TheGate();
+    std::lock_guard<std::mutex> hold(gate.lock);
+    return static_cast<int>(gate.queue.size());
+}
+
 bool XplmGateRun(XplmGateWork work, void* context) {
     if (work == nullptr)
         return false;

@@ -12,7 +12,8 @@
 // Lifecycle: each binary that links the gate starts it on the main thread before its other
 // threads use it (a plug-in in XPluginStart or XPluginEnable, a module in init_FP_CMD) and
 // stops it on the main thread before its code may be unloaded (XPluginStop, close_FP_CMD).
-// Start registers the callback, stop unregisters it and fails every queued call at once.
+// Start registers the callback, stop unregisters it and fails every queued call at once:
+// stop the gate before joining threads that use it, so none waits out its bound.
 // While the gate is stopped every call fails except on the thread that last started it.
 // Both are idempotent. All other functions may be called from any thread.
 #pragma once
@@ -37,6 +38,8 @@ bool XplmGateOnMainThread();
 // Sets the bound of a call from another thread (milliseconds, at least 1); any thread.
 void XplmGateSetBoundMs(int ms);
 int XplmGateBoundMs();
+// The number of calls from other threads waiting for the main thread now.
+int XplmGateWaiting();
 
 // Work the gate runs on the main thread; it must not throw.
 typedef void (*XplmGateWork)(void* context);

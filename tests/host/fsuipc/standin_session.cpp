@@ -73,7 +73,13 @@ void StandinWineTest::TearDown() {
 }
 
 Process& StandinWineTest::StartStandin(const std::vector<std::string>& args) {
-    const std::string fifo = Scratch().Path("sim-standin.in");
+    return StartStandinProgram("sim-standin.exe", args);
+}
+
+Process& StandinWineTest::StartStandinProgram(const std::string& exe,
+                                              const std::vector<std::string>& args) {
+    const std::string name = exe.substr(0, exe.rfind(".exe"));
+    const std::string fifo = Scratch().Path(name + ".in");
     if (::mkfifo(fifo.c_str(), 0600) != 0)
         ADD_FAILURE() << "mkfifo " << fifo << ": " << std::strerror(errno);
     // Read and write: the open does not wait for the reader, and the pipe stays open
@@ -84,13 +90,13 @@ Process& StandinWineTest::StartStandin(const std::vector<std::string>& args) {
 
     ProcessLaunch launch;
     launch.argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" <\"$KSV2_STANDIN_INPUT\"", "wine",
-                   Win32Binary("sim-standin.exe")};
+                   Win32Binary(exe)};
     launch.argv.insert(launch.argv.end(), args.begin(), args.end());
     launch.env = WineSession::Get().Environment();
     launch.env["KSV2_STANDIN_INPUT"] = fifo;
-    if (::access(Win32Binary("sim-standin.exe").c_str(), R_OK) != 0)
-        ADD_FAILURE() << Win32Binary("sim-standin.exe") << " is missing: build the Windows target";
-    Process& process = StartProgram(launch, "sim-standin");
+    if (::access(Win32Binary(exe).c_str(), R_OK) != 0)
+        ADD_FAILURE() << Win32Binary(exe) << " is missing: build the Windows target";
+    Process& process = StartProgram(launch, name);
     standin_ = &process;
     EXPECT_NE(WaitForLine("ready "), "") << Describe(process);
     return process;

@@ -23,6 +23,10 @@ class StandinWineTest : public e2e::WineTest {
     // Starts sim-standin.exe with args and waits for its "ready" line; the process, which
     // is not running (and the test failed) when it could not be started.
     e2e::Process& StartStandin(const std::vector<std::string>& args = {});
+    // The same for another stand-in program of the Windows build that takes commands on
+    // standard input and says "ready" first (e.g. "xplane-standin.exe"); it runs in the
+    // scratch folder.
+    e2e::Process& StartStandinProgram(const std::string& exe, const std::vector<std::string>& args);
 
     // Sends one command line.
     void Send(const std::string& line);
