@@ -1,33 +1,14 @@
-// CKestov2Dlg: start-up, message dispatch, test display, port change and close sequence.
+// CKestov2Dlg: start-up, message dispatch, profiles, port change and close sequence.
 #include "kestov2_dlg.h"
 
 #include "clock.h"
-#include "link_threads.h"
-#include "link_words.h"
-#include "profile.h"
+#include "module_host.h"
+#include "profile_choice.h"
 #include "resource.h"
 
 #include <cstdio>
-#include <cstring>
 
-namespace {
-constexpr const char kTitleNoPanel[] = "Kestov2-Set COMx Manually";
-constexpr const char kTitleSearching[] = "Kestov2-Searching...";
-constexpr const char kTitleNotFound[] = "Kestov2-NOT FOUND";
-constexpr const char kNotAvailable[] = "N/A";
-constexpr const char kSelectAircraft[] = "Select Aircraft";
-constexpr int kPortCount = 99;
-// Pause that lets the writer send "CMDRST" before the link stops.
-constexpr std::uint32_t kResetDrainMs = 1000;
-
-// Splits a record for the monitor: the group (3 characters) and the rest (up to 5).
-void SplitRecord(const PanelRecord& record, char head[4], char tail[6]) {
-    std::snprintf(head, 4, "%.3s", record.text);
-    std::snprintf(tail, 6, "%.5s", std::strlen(record.text) > 3 ? record.text + 3 : "");
-}
-} // namespace
-
-CKestov2Dlg::CKestov2Dlg() : CUiDialog(IDD_MAIN) {
+CKestov2Dlg::CKestov2Dlg() : CHubPanelDialog(IDD_MAIN, nullptr, panel_) {
     link_.pollInterval = 0;
     link_.observer = this;
 }
@@ -37,44 +18,23 @@ CKestov2Dlg::~CKestov2Dlg() {
     link_.observer = nullptr;
 }
 
-void CKestov2Dlg::FillPortList() {
-    ListReset(IDC_PORT);
-    ListAdd(IDC_PORT, "AUTO");
-    for (int n = 1; n <= kPortCount; ++n) {
-        char name[8];
-        std::snprintf(name, sizeof name, "COM%d", n);
-        ListAdd(IDC_PORT, name);
-    }
-}
-
 bool CKestov2Dlg::OnInitDialog() {
     char aboutEntry[64];
     if (UiLoadString(IDS_ABOUTBOX, aboutEntry, sizeof aboutEntry) > 0)
         AppendSystemMenuEntry(IDM_ABOUTBOX, aboutEntry);
     SetIconResource(IDR_MAINFRAME);
     FillPortList();
-    SearchRememberedThenAllPorts();
-    if (!panelFound_) {
-        SetTitle(kTitleNoPanel);
-        SetItemText(IDC_PANEL_TYPE, kNotAvailable);
-        SetItemText(IDC_PANEL_VERSION, kNotAvailable);
-        SetItemText(IDC_AIRCRAFT, kSelectAircraft);
+    SearchRememberedThenAllPorts(session_, *this);
+    if (!session_.panelFound) {
+        ShowNoPanel();
         return true;
     }
-    char title[32];
-    std::snprintf(title, sizeof title, "Kestov2-%s", link_.panelType);
-    SetTitle(title);
-
-    char lastSelection[5] = {};
-    ProfileReadText(link_.panelType, "LastSelection", "", lastSelection, sizeof lastSelection,
-                    panelIniPath_);
-    int number = ProfileParseInt(lastSelection);
+    ShowPanelTypeTitle();
+    int number = ReadLastSelection(session_);
     if (number > 0) {
         ListSelect(IDC_AIRCRAFT, number - 1);
         if (ReadAircraftProfile(number)) {
-            char retry[5] = {};
-            ProfileReadText(link_.panelType, "Retry", "", retry, sizeof retry, panelIniPath_);
-            if (FlagIsYes(retry)) {
+            if (ReadRetryOption(session_)) {
                 CheckItem(IDC_RETRY, true);
                 OnBnClickedLoadModule();
             }
@@ -105,7 +65,7 @@ void CKestov2Dlg::OnCommand(int controlId, int notification) {
         return;
     case IDC_SEND_TEST:
         if (notification == kNotifyClicked)
-            OnBnClickedSendTest();
+            SendTypedTestRecord();
         return;
     case IDC_PORT:
         if (notification == kNotifySelChange)
@@ -142,7 +102,7 @@ void CKestov2Dlg::OnPaint() {
         return;
     }
     DefaultPaint();
-    SetFocusItem(panelFound_ ? IDC_AIRCRAFT : IDC_PORT);
+    SetFocusItem(session_.panelFound ? IDC_AIRCRAFT : IDC_PORT);
 }
 
 bool CKestov2Dlg::PreTranslateKeyDown(int virtualKey) {
@@ -150,55 +110,27 @@ bool CKestov2Dlg::PreTranslateKeyDown(int virtualKey) {
     return virtualKey == kKeyReturn || virtualKey == kKeyEscape;
 }
 
-void CKestov2Dlg::ShowRxRecord(const PanelRecord& record, std::int32_t repeatCount) {
-    char head[4], tail[6], count[12];
-    SplitRecord(record, head, tail);
-    std::snprintf(count, sizeof count, "%d", static_cast<int>(repeatCount));
-    PostItemText(IDC_RX_HEAD, head);
-    PostItemText(IDC_RX_TAIL, tail);
-    PostItemText(IDC_RX_COUNT, count);
+bool CKestov2Dlg::ReadAircraftProfile(int number) {
+    if (!::ReadAircraftProfile(session_, number, 0, true))
+        return false;
+    EnableItem(IDC_LOAD_MODULE, true);
+    return true;
 }
 
-void CKestov2Dlg::ShowTxRecord(const PanelRecord& record) {
-    char head[4], tail[6];
-    SplitRecord(record, head, tail);
-    PostItemText(IDC_TX_HEAD, head);
-    PostItemText(IDC_TX_TAIL, tail);
+void CKestov2Dlg::OnCbnSelchangeAircraft() {
+    int number = ListSelection(IDC_AIRCRAFT) + 1;
+    if (ChooseAircraftProfile(session_, number, 0, true))
+        EnableItem(IDC_LOAD_MODULE, true);
+    else
+        SetItemText(IDC_AIRCRAFT, kSelectAircraft);
 }
 
-void CKestov2Dlg::RequestClose() {
-    PostClose();
-}
-
-void CKestov2Dlg::OnBnClickedSendTest() {
-    if (!link_.testDisplay)
-        return;
-    char head[4] = {}, tail[6] = {}, text[9];
-    GetItemText(IDC_TX_HEAD, head, sizeof head);
-    GetItemText(IDC_TX_TAIL, tail, sizeof tail);
-    std::snprintf(text, sizeof text, "%s%s", head, tail);
-    QueueForPanel(link_, text); // dropped when the queue is full
-}
-
-void CKestov2Dlg::StopLinkAndClosePort() {
-    StopLinkThreads(link_);
-    link_.panelPort.Close();
-}
-
-void CKestov2Dlg::ResetLinkState() {
-    panelFound_ = false;
-    moduleReady_ = false;
-    link_.moduleLoaded = false;
-    link_.testDisplay = false;
-    link_.showDspTraffic = false;
-    link_.stopLinks = false;
-    link_.repeatCount = 0;
-    link_.panelType[0] = '\0';
-    link_.panelVersion[0] = '\0';
+void CKestov2Dlg::OnBnClickedRetry() {
+    WriteRetryOption(session_, IsItemChecked(IDC_RETRY));
 }
 
 void CKestov2Dlg::OnCbnSelchangePort() {
-    if (moduleReady_) {
+    if (session_.moduleReady) {
         char text[160];
         std::snprintf(text, sizeof text,
                       "Port is connected to a panel(%s) and FS Module Loaded.\nRun Kestov2 for "
@@ -207,25 +139,16 @@ void CKestov2Dlg::OnCbnSelchangePort() {
         UiMessageBox(this, text, "Kestov2", UiIcon::Stop);
         return;
     }
-    if (panelFound_) {
-        QueueForPanel(link_, kCmdReset);
-        PauseMs(kResetDrainMs);
-    }
-    StopLinkAndClosePort();
+    SendResetToPanel(session_);
+    StopLinkAndClosePort(session_);
     UnloadModule();
-    ResetLinkState();
-    EnableItem(IDC_AIRCRAFT, true);
-    EnableItem(IDC_LOAD_MODULE, false);
-    SetTitle(kTitleSearching);
-    SetItemText(IDC_PANEL_TYPE, kNotAvailable);
-    SetItemText(IDC_PANEL_VERSION, kNotAvailable);
+    ResetLinkState(session_);
+    ShowSearching();
     PauseMs(100);
     int selected = ListSelection(IDC_PORT);
-    if (SearchPanelPorts(selected < 0 ? 0 : selected)) {
-        char title[32];
-        std::snprintf(title, sizeof title, "Kestov2-%s", link_.panelType);
-        SetTitle(title);
-        RememberPanelPort(ListSelection(IDC_PORT));
+    if (SearchPanelPorts(session_, selected < 0 ? 0 : selected, *this)) {
+        ShowPanelTypeTitle();
+        RememberPanelPort(session_, session_.portEntry);
     } else {
         SetTitle(kTitleNotFound);
     }
@@ -236,13 +159,10 @@ void CKestov2Dlg::CloseSequence() {
         return;
     closed_ = true;
     KillTimer(kRetryTimer);
-    if (panelFound_) {
-        QueueForPanel(link_, kCmdReset);
-        PauseMs(kResetDrainMs);
-    }
-    StopLinkAndClosePort();
-    if (closeFpCmd_)
-        closeFpCmd_();
+    SendResetToPanel(session_);
+    StopLinkAndClosePort(session_);
+    if (session_.module.closeFpCmd)
+        session_.module.closeFpCmd();
     // The module libraries stay loaded until the process ends.
 }
 

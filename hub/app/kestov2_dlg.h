@@ -4,21 +4,19 @@
 // load), shows the panel's type and version, offers the aircraft list, the Load button and
 // the retry option, hosts the test display of the link traffic, handles the port change,
 // and runs the close sequence when it ends. It is also where the link threads report: the
-// monitor texts and the close request after "CMDEXIT" are posted to its window.
+// monitor texts and the close request after "CMDEXIT" are posted to its window. The logic
+// of each step is hub/core's, over the dialog's one panel session.
 #pragma once
 
-#include "aircraft_profile.h"
-#include "library.h"
+#include "hub_panel_dialog.h"
 #include "link_context.h"
-#include "ui.h"
-
-#include <cstdint>
+#include "panel_session.h"
 
 // The retry timer of a module whose simulator is not running yet.
 constexpr unsigned kRetryTimer = 1;
 constexpr unsigned kRetryPeriodMs = 5000;
 
-class CKestov2Dlg : public CUiDialog, public LinkObserver {
+class CKestov2Dlg : public CHubPanelDialog {
   public:
     CKestov2Dlg();
     ~CKestov2Dlg() override; // runs the close sequence
@@ -28,14 +26,9 @@ class CKestov2Dlg : public CUiDialog, public LinkObserver {
     void CloseSequence();
 
     LinkContext& Link() { return link_; }
-    bool PanelFound() const { return panelFound_; }
-    bool ModuleReady() const { return moduleReady_; }
-    const AircraftProfile& Profile() const { return profile_; }
-
-    // LinkObserver: called on the link threads; each only posts to the window.
-    void ShowRxRecord(const PanelRecord& record, std::int32_t repeatCount) override;
-    void ShowTxRecord(const PanelRecord& record) override;
-    void RequestClose() override;
+    bool PanelFound() const { return session_.panelFound; }
+    bool ModuleReady() const { return session_.moduleReady; }
+    const AircraftProfile& Profile() const { return session_.profile; }
 
   protected:
     bool OnInitDialog() override;
@@ -45,45 +38,26 @@ class CKestov2Dlg : public CUiDialog, public LinkObserver {
     void OnPaint() override;
     bool PreTranslateKeyDown(int virtualKey) override;
 
-    // Port detection and port memory (port_search.cpp).
-    bool SearchPanelPorts(int portIndex);
-    void SearchRememberedThenAllPorts();
-    void RememberPanelPort(int portIndex);
-
-    // Aircraft profiles (profile_choice.cpp).
+    // Aircraft profiles.
     bool ReadAircraftProfile(int number);
     void OnCbnSelchangeAircraft();
     void OnBnClickedRetry();
 
-    // Module host (module_host.cpp).
+    // Module host (kestov2_module.cpp).
     void OnBnClickedLoadModule();
     void OnRetryTimer();
     void UnloadModule();
 
-    // Test display and port change (this file's .cpp).
-    void OnBnClickedSendTest();
+    // Port change.
     void OnCbnSelchangePort();
 
   private:
-    void FillPortList();
-    void SendPresets();
     void CompleteModuleStart();
-    void ReleaseModuleLibraries();
-    void StopLinkAndClosePort();
-    void ResetLinkState();
+    void ShowFoundPanel();
 
     LinkContext link_{kHubRxSlots, kHubTxSlots};
-    bool panelFound_ = false;
-    bool moduleReady_ = false;
+    PanelSession panel_{link_};
     bool closed_ = false;
-    AircraftProfile profile_{};
-    char panelIniPath_[kPanelIniPathSize] = {};
-
-    LibraryHandle moduleExLibrary_ = nullptr;
-    LibraryHandle moduleLibrary_ = nullptr;
-    InitFpCmdEntry initFpCmd_ = nullptr;
-    CloseFpCmdEntry closeFpCmd_ = nullptr;
-    std::int32_t sleepTimeMs_ = 0;
 };
 
 // CAboutDlg: the About box.

@@ -11,21 +11,4 @@
 #define IDM_ABOUTBOX 0x0010
 
 // Controls of IDD_MAIN.
-#define IDC_AIRCRAFT 1001
-#define IDC_PANEL_TYPE 1002
-#define IDC_PANEL_VERSION 1003
-#define IDC_LOAD_MODULE 1004
-#define IDC_TEST 1005
-#define IDC_RX_HEAD 1006
-#define IDC_RX_TAIL 1007
-#define IDC_RX_COUNT 1008
-#define IDC_SEND_TEST 1009
-#define IDC_TX_HEAD 1010
-#define IDC_TX_TAIL 1011
-#define IDC_SHOW_DSP 1012
-#define IDC_PORT 1013
-#define IDC_RETRY 1014
-
-#ifndef IDC_STATIC
-#define IDC_STATIC (-1)
-#endif
+#include "panel_controls.h"

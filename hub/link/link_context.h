@@ -1,10 +1,12 @@
 // LinkContext: what the link threads share with the hub's user-interface thread.
 //
-// One context per hub process: the two record queues, the open panel port, the link flags,
-// the bound FP_CMD entry point, the poll interval, CmdReply, the panel's type and version
-// and the four thread handles. Flags written by the user-interface thread and polled by
-// the link threads are atomics; each queue and CmdReply have a lock of their own, and no
-// thread ever holds two of them.
+// Kestov2 has one context: the two record queues, the open panel port, the link flags, the
+// bound FP_CMD entry point, the poll interval, CmdReply, the panel's type and version and
+// the four thread handles. The X-Plane hub has one context per panel record, and all of
+// them share one LinkChannel: the two queues and the stop flag (only one of its links runs
+// at a time). Flags written by the user-interface thread and polled by the link threads are
+// atomics; each queue and CmdReply have a lock of their own, and no thread ever holds two
+// of them.
 #pragma once
 
 #include "module_abi.h"
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -43,17 +46,38 @@ constexpr std::uint32_t kLinkStepMs = 10;
 constexpr std::size_t kCmdReplySize = 16;
 constexpr std::size_t kPanelTextSize = 16; // PanelType, PanelVersion
 
-struct LinkContext {
-    LinkContext(std::size_t rxSlots, std::size_t txSlots)
+// The two record queues and the stop flag of the link threads.
+struct LinkChannel {
+    LinkChannel(std::size_t rxSlots, std::size_t txSlots)
         : rxQueue(rxSlots, true), txQueue(txSlots, false) {}
-    LinkContext(const LinkContext&) = delete;
-    LinkContext& operator=(const LinkContext&) = delete;
+    LinkChannel(const LinkChannel&) = delete;
+    LinkChannel& operator=(const LinkChannel&) = delete;
 
     RecordQueue rxQueue; // panel (and the poll) to hub
     RecordQueue txQueue; // hub to panel
-    CSerial panelPort;   // used only by ReaderThread and WriterThread while the link runs
-
     std::atomic<bool> stopLinks{false};
+};
+
+struct LinkContext {
+    // A context with a channel of its own (Kestov2).
+    LinkContext(std::size_t rxSlots, std::size_t txSlots)
+        : ownChannel_(new LinkChannel(rxSlots, txSlots)), rxQueue(ownChannel_->rxQueue),
+          txQueue(ownChannel_->txQueue), stopLinks(ownChannel_->stopLinks) {}
+    // A context on a channel that outlives it and that other contexts may share.
+    explicit LinkContext(LinkChannel& shared)
+        : rxQueue(shared.rxQueue), txQueue(shared.txQueue), stopLinks(shared.stopLinks) {}
+    LinkContext(const LinkContext&) = delete;
+    LinkContext& operator=(const LinkContext&) = delete;
+
+  private:
+    std::unique_ptr<LinkChannel> ownChannel_; // made before the references below
+
+  public:
+    RecordQueue& rxQueue; // panel (and the poll) to hub
+    RecordQueue& txQueue; // hub to panel
+    std::atomic<bool>& stopLinks;
+    CSerial panelPort; // used only by ReaderThread and WriterThread while the link runs
+
     std::atomic<bool> moduleLoaded{false};
     std::atomic<bool> testDisplay{false};
     std::atomic<bool> showDspTraffic{false};

@@ -153,14 +153,20 @@ void DispatcherThread(LinkContext* link) noexcept {
 
 void PollThread(LinkContext* link) noexcept {
     while (!Stopping(link)) {
+        bool polled = false;
         if (link->fpCmd.load() != nullptr && link->moduleLoaded.load()) {
             PanelRecord poll;
             RecordSet(poll, kDisplayPoll);
             RxQueueOp(*link, QueuePush, &poll); // a full queue drops the poll
+            polled = true;
         }
         std::int32_t interval = link->pollInterval.load();
         if (interval < 0)
             return; // no polling on this connection any more
+        // With no module there is nothing to poll: an interval of 0 (no profile read yet)
+        // waits one step instead of spinning.
+        if (interval == 0 && !polled)
+            interval = kLinkStepMs;
         PauseUnlessStopped(*link, static_cast<std::uint32_t>(interval));
     }
 }
@@ -188,6 +194,10 @@ void StartLinkThreads(LinkContext& link) {
 
 void StopLinkThreads(LinkContext& link) {
     link.stopLinks.store(true);
+    JoinLinkThreads(link);
+}
+
+void JoinLinkThreads(LinkContext& link) {
     for (std::thread& t : link.threads)
         if (t.joinable())
             t.join();

@@ -23,6 +23,10 @@ void StartLinkThreads(LinkContext& link);
 // were never started are skipped.
 void StopLinkThreads(LinkContext& link);
 
+// Waits until the threads of link have ended, once StopLinks is set; threads that were
+// never started or were joined already are skipped.
+void JoinLinkThreads(LinkContext& link);
+
 // Pauses up to ms milliseconds in link steps, returning early once StopLinks is set.
 // 0 only yields the processor.
 void PauseUnlessStopped(LinkContext& link, std::uint32_t ms);

@@ -42,3 +42,8 @@ bool RecordQueue::Operate(int op, PanelRecord* record) {
         return false;
     }
 }
+
+void RecordQueue::Clear() {
+    std::lock_guard<std::mutex> guard(lock_);
+    read_ = write_ == 0 ? slots_ - 1 : write_ - 1;
+}

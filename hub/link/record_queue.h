@@ -28,6 +28,9 @@ class RecordQueue {
     // A failed pop leaves *record unchanged.
     bool Operate(int op, PanelRecord* record);
 
+    // Drops every queued record: the queue is empty afterwards.
+    void Clear();
+
     std::size_t Slots() const { return slots_; }
 
   private:

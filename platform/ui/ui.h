@@ -70,8 +70,8 @@ class CUiDialog {
     void DestroyWindow();
     bool HasWindow() const;
 
-    // Ends the modal loop with result once the current handler returns; nothing for a
-    // modeless dialog.
+    // Ends the modal loop with result once the current handler returns. A modeless dialog
+    // is hidden instead, as the system's dialog ending does: its window and state stay.
     void EndDialog(int result);
 
   protected:
@@ -138,6 +138,10 @@ class CUiDialog {
 
     void Minimize();
     bool IsMinimized() const;
+    // Moves the window's top-left corner to screen position x, y (size kept) and shows it.
+    void MoveWindowTo(int x, int y);
+    // Whether the window exists and is shown.
+    bool IsShown() const;
 
     // Appends a separator and an entry to the window's system menu.
     void AppendSystemMenuEntry(unsigned command, const char* text);

@@ -115,6 +115,8 @@ struct UiFakeSnapshot {
     bool windowEnabled = true; // false while a modal child runs
     std::string title;
     bool minimized = false;
+    bool shown = true;     // false once a modeless dialog was hidden by EndDialog
+    int left = 0, top = 0; // where MoveWindowTo put the window
     int iconId = 0;
     int focusId = 0;
     std::map<int, UiFakeControl> controls;

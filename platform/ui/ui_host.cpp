@@ -299,8 +299,11 @@ bool CUiDialog::HasWindow() const {
 }
 
 void CUiDialog::EndDialog(int result) {
-    if (!impl_->modal)
+    if (!impl_->modal) {
+        if (impl_->state.hasWindow)
+            impl_->state.shown = false;
         return;
+    }
     impl_->result = result;
     impl_->ended = true;
 }

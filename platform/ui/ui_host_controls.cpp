@@ -166,6 +166,18 @@ bool CUiDialog::IsMinimized() const {
     return impl_->state.hasWindow && impl_->state.minimized;
 }
 
+void CUiDialog::MoveWindowTo(int x, int y) {
+    if (!impl_->state.hasWindow)
+        return;
+    impl_->state.left = x;
+    impl_->state.top = y;
+    impl_->state.shown = true;
+}
+
+bool CUiDialog::IsShown() const {
+    return impl_->state.hasWindow && impl_->state.shown;
+}
+
 void CUiDialog::AppendSystemMenuEntry(unsigned command, const char* text) {
     if (impl_->state.hasWindow)
         impl_->state.systemMenu.push_back(UiFakeMenuEntry{command, text ? text : ""});

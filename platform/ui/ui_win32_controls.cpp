@@ -228,6 +228,15 @@ bool CUiDialog::IsMinimized() const {
     return impl_->hwnd && IsIconic(impl_->hwnd);
 }
 
+void CUiDialog::MoveWindowTo(int x, int y) {
+    if (impl_->hwnd)
+        SetWindowPos(impl_->hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+bool CUiDialog::IsShown() const {
+    return impl_->hwnd && IsWindowVisible(impl_->hwnd);
+}
+
 void CUiDialog::AppendSystemMenuEntry(unsigned command, const char* text) {
     HMENU menu = impl_->hwnd ? GetSystemMenu(impl_->hwnd, FALSE) : nullptr;
     if (!menu)

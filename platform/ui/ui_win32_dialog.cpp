@@ -216,8 +216,12 @@ bool CUiDialog::HasWindow() const {
 }
 
 void CUiDialog::EndDialog(int result) {
-    if (!impl_->modal)
+    if (!impl_->modal) {
+        HWND hwnd = impl_->hwnd;
+        if (hwnd)
+            ShowWindow(hwnd, SW_HIDE);
         return;
+    }
     impl_->result = result;
     impl_->ended = true;
 }

@@ -1,5 +1,6 @@
 // A module for the hub's tests: init_FP_CMD answers from a script the test sets, FP_CMD
-// logs every record and answers "COM1ON" with "COMX8888" and polls with nothing.
+// logs every record and answers "COM1ON" with "COMX8888", "SIMGONE" with "CMDEXIT" (the
+// simulator has gone) and polls with nothing.
 // Built twice: whole, and once without close_FP_CMD (KSV2_TEST_NO_CLOSE).
 #include "module_abi.h"
 
@@ -54,6 +55,8 @@ KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
         records.push_back(record->text);
     if (RecordEquals(*record, "COM1ON"))
         RecordSet(*record, "COMX8888");
+    else if (RecordEquals(*record, "SIMGONE"))
+        RecordSet(*record, "CMDEXIT");
     else
         RecordClear(*record);
 }

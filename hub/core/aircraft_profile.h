@@ -32,8 +32,10 @@ void FormPanelIniPath(const char* panelType, char* path);
 void ReadAircraftProfileKeys(int number, const char* panelIniPath, AircraftProfile& profile);
 
 // The poll interval a profile's UpdateTime gives: its integer value, every negative value
-// turned into -1 (no polling).
-std::int32_t PollIntervalFromUpdateTime(const char* updateTime);
+// turned into -1 (no polling), and values from 0 up to minimumMs raised to minimumMs
+// (Kestov2 keeps 0, the X-Plane hub polls at most every kXplmMinPollMs).
+std::int32_t PollIntervalFromUpdateTime(const char* updateTime, std::int32_t minimumMs = 0);
+constexpr std::int32_t kXplmMinPollMs = 300;
 
 // True when a flag text is on by its first letter: "t"/"T" for FastRotate, "y"/"Y" for Retry.
 bool FlagIsTrue(const char* text);

@@ -36,9 +36,11 @@ void ReadAircraftProfileKeys(int number, const char* panelIniPath, AircraftProfi
     ReadKey(section, "ALT", panelIniPath, profile.alt, sizeof profile.alt, 3);
 }
 
-std::int32_t PollIntervalFromUpdateTime(const char* updateTime) {
+std::int32_t PollIntervalFromUpdateTime(const char* updateTime, std::int32_t minimumMs) {
     int value = ProfileParseInt(updateTime);
-    return value < 0 ? -1 : value;
+    if (value < 0)
+        return -1;
+    return value < minimumMs ? minimumMs : value;
 }
 
 bool FlagIsTrue(const char* text) {
