@@ -90,6 +90,18 @@ void CHubPanelDialog::RequestClose() {
     PostClose();
 }
 
+bool CHubPanelDialog::RefusePortChangeWithModule() {
+    if (!session_.moduleReady)
+        return false;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Port is connected to a panel(%s) and FS Module Loaded.\nRun Kestov2 for each "
+                  "panel.",
+                  session_.link.panelType);
+    UiMessageBox(this, text, "Kestov2", UiIcon::Stop);
+    return true;
+}
+
 void CHubPanelDialog::SendTypedTestRecord() {
     if (!session_.link.testDisplay)
         return;

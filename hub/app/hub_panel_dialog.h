@@ -44,6 +44,9 @@ class CHubPanelDialog : public CUiDialog, public LinkObserver, public PanelSearc
     void ShowNoPanel();
     // The port change's first screen: aircraft list on, Load off, "Searching", "N/A".
     void ShowSearching();
+    // The port change's first step: while a module runs for the panel, tells the user and
+    // answers true (the change is refused).
+    bool RefusePortChangeWithModule();
     // OnBnClickedSendTest: the Tx fields as one record for the panel (test display on).
     void SendTypedTestRecord();
 

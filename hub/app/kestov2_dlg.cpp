@@ -6,8 +6,6 @@
 #include "profile_choice.h"
 #include "resource.h"
 
-#include <cstdio>
-
 CKestov2Dlg::CKestov2Dlg() : CHubPanelDialog(IDD_MAIN, nullptr, panel_) {
     link_.pollInterval = 0;
     link_.observer = this;
@@ -130,15 +128,8 @@ void CKestov2Dlg::OnBnClickedRetry() {
 }
 
 void CKestov2Dlg::OnCbnSelchangePort() {
-    if (session_.moduleReady) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Port is connected to a panel(%s) and FS Module Loaded.\nRun Kestov2 for "
-                      "each panel.",
-                      link_.panelType);
-        UiMessageBox(this, text, "Kestov2", UiIcon::Stop);
+    if (RefusePortChangeWithModule())
         return;
-    }
     SendResetToPanel(session_);
     StopLinkAndClosePort(session_);
     UnloadModule();

@@ -15,7 +15,9 @@
 // Start registers the callback, stop unregisters it and fails every queued call at once:
 // stop the gate before joining threads that use it, so none waits out its bound.
 // While the gate is stopped every call fails except on the thread that last started it.
-// Both are idempotent. All other functions may be called from any thread.
+// Both are idempotent. All other functions may be called from any thread. On Windows each
+// binary has a gate of its own; on the host a module library uses the gate of the program
+// that loads it (modules leave the platform functions to that program).
 #pragma once
 
 #include "xplm.h"

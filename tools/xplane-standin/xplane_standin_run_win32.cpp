@@ -131,8 +131,15 @@ void ObserveCall(const std::string& line) {
 }
 
 // One flight loop of elapsed seconds, while the plug-in is enabled; the callbacks called.
+// Never inside another: a callback's modal loop (a message box) still dispatches the timer.
 int RunFlightLoop(float elapsed) {
-    return XsPluginEnabled() ? XplmFakeRunFlightLoop(elapsed) : 0;
+    static bool running = false;
+    if (running || !XsPluginEnabled())
+        return 0;
+    running = true;
+    int called = XplmFakeRunFlightLoop(elapsed);
+    running = false;
+    return called;
 }
 
 void ListMenus() {

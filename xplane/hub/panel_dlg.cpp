@@ -9,8 +9,6 @@
 #include "profile_choice.h"
 #include "resource.h"
 
-#include <cstdio>
-
 namespace {
 constexpr const char kModuleInUse[] =
     "FS Module (DLL) is in use by another panel.\nLoad it for one panel only.";
@@ -149,15 +147,8 @@ void CPanelDlg::OnBnClickedLoadModule() {
 }
 
 void CPanelDlg::OnCbnSelchangePort() {
-    if (session_.moduleReady) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Port is connected to a panel(%s) and FS Module Loaded.\nRun Kestov2 for "
-                      "each panel.",
-                      session_.link.panelType);
-        UiMessageBox(this, text, "Kestov2", UiIcon::Stop);
+    if (RefusePortChangeWithModule())
         return;
-    }
     // The one StopLinks stops whatever link runs; "CMDRST" goes out only to a live panel.
     if (IsLiveRecord(&record_))
         ResetAndStopLiveLink();

@@ -2,8 +2,8 @@
 #include "hub_fixture.h"
 
 #include "kestov2_dialogs.h"
-#include "library.h"
 #include "resource.h"
+#include "scripted_module_control.h"
 #include "serial_fake.h"
 
 #include <chrono>
@@ -15,16 +15,6 @@ namespace {
 void DeclareMainDialog() {
     UiFakeSetTemplate(IDD_MAIN, Kestov2MainTemplate());
     UiFakeSetString(IDS_ABOUTBOX, "&About Kestov2...");
-}
-
-// The bench holds the scripted module loaded for the whole test, so its script and log
-// outlive the hub's own load and free.
-LibraryHandle scriptedModule = nullptr;
-
-template <typename Fn> Fn ModuleControl(const char* name) {
-    if (!scriptedModule)
-        scriptedModule = LibraryLoad(KSV2_SCRIPTED_MODULE);
-    return reinterpret_cast<Fn>(LibraryFindSymbol(scriptedModule, name));
 }
 } // namespace
 
@@ -109,13 +99,11 @@ bool HubBench::WaitForHubEnd(int timeoutMs) {
 }
 
 void HubBench::ScriptModule(const char* initScript) {
-    ModuleControl<void (*)(const char*)>("TestModuleReset")(initScript);
+    ScriptedModuleReset(initScript);
 }
 
 std::string HubBench::ModuleState() {
-    char state[2048];
-    ModuleControl<void (*)(char*, int)>("TestModuleState")(state, sizeof state);
-    return state;
+    return ScriptedModuleState();
 }
 
 bool HubBench::WaitForModuleState(const std::string& text, int timeoutMs) {

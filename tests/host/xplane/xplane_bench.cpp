@@ -1,9 +1,9 @@
 // The X-Plane plug-in hub's test bench.
 #include "xplane_bench.h"
 
-#include "library.h"
 #include "plugin_entry.h"
 #include "resource.h"
+#include "scripted_module_control.h"
 #include "serial_fake.h"
 #include "xplm_fake.h"
 
@@ -36,13 +36,6 @@ UiFakeTemplate PanelTemplate() {
         {kIdOk, K::PushButton, "OK", false},
     };
     return t;
-}
-
-LibraryHandle scriptedModule = nullptr;
-template <typename Fn> Fn ModuleControl(const char* name) {
-    if (!scriptedModule)
-        scriptedModule = LibraryLoad(KSV2_SCRIPTED_MODULE);
-    return reinterpret_cast<Fn>(LibraryFindSymbol(scriptedModule, name));
 }
 } // namespace
 
@@ -155,11 +148,9 @@ std::vector<std::string> XplaneBench::FramesOf(PanelEmulator& panel) {
 }
 
 void XplaneBench::ScriptModule(const char* initScript) {
-    ModuleControl<void (*)(const char*)>("TestModuleReset")(initScript);
+    ScriptedModuleReset(initScript);
 }
 
 std::string XplaneBench::ModuleState() {
-    char state[2048];
-    ModuleControl<void (*)(char*, int)>("TestModuleState")(state, sizeof state);
-    return state;
+    return ScriptedModuleState();
 }
