@@ -23,7 +23,7 @@ void StartModule(TarvikPageMode page, std::int32_t displaySource) {
     FsuipcClient::Open(nullptr);
     SimLinkOpen = true;
     SimVersion = 8;
-    ModuleInitialised = true;
+    ModuleReady = true;
     for (bool& sent : PageLabelSent)
         sent = true;
     ResetDisplayCaches();

@@ -31,7 +31,7 @@ void StartModule(TarvikPageMode page) {
         XplmFakeDefineInt(path, 0);
     XplmFakeDefineFloat(xplm_path::kApHeading, 0.0f);
     StartXplmSimLink();
-    ModuleInitialised = true;
+    ModuleReady = true;
     for (bool& sent : PageLabelSent)
         sent = true;
     ResetDisplayCaches();

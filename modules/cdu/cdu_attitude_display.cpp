@@ -5,6 +5,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <algorithm>
 
@@ -26,13 +27,6 @@ constexpr LampItem kLamps[kCduLampCount] = {
     {0x0808, "APLYD ON", "APLYD OF"},
 };
 
-constexpr std::uint16_t kPitchOffset = 0x0578;     // 4 bytes, signed, 2^32ths of a circle
-constexpr std::uint16_t kBankOffset = 0x057C;      // the same
-constexpr std::uint16_t kSpeedOffset = 0x02B8;     // 4 bytes, signed, 128ths of a knot
-constexpr std::uint16_t kVariationOffset = 0x02A0; // 2 bytes, signed, 65536ths of a circle
-constexpr std::uint16_t kHeadingOffset = 0x0580;   // 4 bytes, 2^32ths of a circle
-constexpr std::uint16_t kAltitudeOffset = 0x0570;  // 8 bytes, signed, 2^32ths of a metre
-
 // "ATTS" and "ATTA" leave four characters for the number: values beyond them are shown at
 // the nearest end of what fits.
 constexpr std::int64_t kShownMin = -999;
@@ -42,54 +36,12 @@ int Shown(std::int64_t value) {
     return static_cast<int>(std::min(std::max(value, kShownMin), kShownMax));
 }
 
-// A 32-bit angle in whole degrees, truncated toward zero: -180 to 179.
-bool ReadAngle(std::uint16_t offset, std::int32_t& degrees) {
-    if (!SimRead(SimRequest, offset, 4))
-        return false;
-    degrees = TruncToInt32(SimRequestS32(SimRequest) * 360.0 / 4294967296.0);
-    return true;
-}
-
 // Reads a value with read; when it differs from cache, stores it and returns true.
 template <typename T, typename Read> bool Changed(T& cache, Read read) {
     T value{};
     if (!read(value) || value == cache)
         return false;
     cache = value;
-    return true;
-}
-
-bool ReadSpeed(std::int32_t& knots) {
-    if (!SimRead(SimRequest, kSpeedOffset, 4))
-        return false;
-    knots = SimRequestS32(SimRequest) / 128;
-    return true;
-}
-
-// The heading less the magnetic variation, -359 to 359.
-bool ReadHeading(std::int32_t& heading) {
-    if (!SimRead(SimRequest, kVariationOffset, 2))
-        return false;
-    const std::int32_t variation = SimRequestS16(SimRequest) * 360 / 65536;
-    std::int32_t trueHeading = 0;
-    if (!ReadAngle(kHeadingOffset, trueHeading))
-        return false;
-    heading = trueHeading - variation;
-    return true;
-}
-
-// The altitude in hundreds of feet, rounded half up from the feet truncated toward zero.
-bool ReadAltitude(std::int64_t& hundreds) {
-    if (!SimRead(SimRequest, kAltitudeOffset, 8))
-        return false;
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | SimRequest.data[i];
-    // Two's complement, without relying on the conversion's implementation-defined result.
-    const std::int64_t raw = bits <= 0x7FFFFFFFFFFFFFFFu ? static_cast<std::int64_t>(bits)
-                                                         : -static_cast<std::int64_t>(~bits) - 1;
-    const std::int64_t feet = TruncToInt64(static_cast<double>(raw) * 3.28084 / 4294967296.0);
-    hundreds = (feet + 50) / 100;
     return true;
 }
 
@@ -112,7 +64,8 @@ bool AnswerCduLamps(PanelRecord& record) {
 
 bool AnswerCduAttitudePage(PanelRecord& record) {
     CduPollCaches& c = CduCaches;
-    if (Changed(c.pitch, [](std::int32_t& v) { return ReadAngle(kPitchOffset, v); })) {
+    if (Changed(c.pitch,
+                [](std::int32_t& v) { return ReadAttitudeDegrees(sim_offset::kPitch, v); })) {
         if (c.pitch < 0)
             ReplyFormat(record, "ATTP+%02d", static_cast<int>(-c.pitch));
         else if (c.pitch > 0)
@@ -121,7 +74,8 @@ bool AnswerCduAttitudePage(PanelRecord& record) {
             ReplyFormat(record, "%s", "ATTP*00");
         return true;
     }
-    if (Changed(c.bank, [](std::int32_t& v) { return ReadAngle(kBankOffset, v); })) {
+    if (Changed(c.bank,
+                [](std::int32_t& v) { return ReadAttitudeDegrees(sim_offset::kBank, v); })) {
         if (c.bank < 0)
             ReplyFormat(record, "ATTB>%02d", static_cast<int>(-c.bank));
         else if (c.bank > 0)
@@ -130,11 +84,11 @@ bool AnswerCduAttitudePage(PanelRecord& record) {
             ReplyFormat(record, "%s", "ATTB*00");
         return true;
     }
-    if (Changed(c.speed, ReadSpeed)) {
+    if (Changed(c.speed, ReadIndicatedAirspeed)) {
         ReplyFormat(record, "ATTS%03d", Shown(c.speed));
         return true;
     }
-    if (Changed(c.heading, ReadHeading)) {
+    if (Changed(c.heading, ReadMagneticHeading)) {
         if (c.heading < 0)
             ReplyFormat(record, "ATTH%03d", static_cast<int>(360 + c.heading));
         else
@@ -142,7 +96,7 @@ bool AnswerCduAttitudePage(PanelRecord& record) {
         return true;
     }
     // The altitude's reply does not end the poll: the window check follows.
-    if (Changed(c.altitude, ReadAltitude))
+    if (Changed(c.altitude, ReadAltitudeHundreds))
         ReplyFormat(record, "ATTA%03d", Shown(c.altitude));
     return false;
 }

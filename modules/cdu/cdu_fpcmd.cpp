@@ -5,6 +5,7 @@
 // Every record other than the poll ends empty, whatever its group.
 #include "cdu_fpcmd.h"
 
+#include "link_words.h"
 #include "cdu_keys.h"
 #include "cdu_poll.h"
 #include "cdu_state.h"
@@ -32,11 +33,11 @@ char* RecordTail(PanelRecord& record) {
 } // namespace
 
 void DispatchCduRecord(PanelRecord& record) {
-    if (!ModuleInitialised) {
+    if (!ModuleReady) {
         RecordClear(record);
         return;
     }
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         RecordClear(record);
         if (kCduVariant.usesSimLink)
             AnswerCduDisplayPoll(record);

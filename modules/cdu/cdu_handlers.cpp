@@ -17,6 +17,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 #include <cstring>
@@ -26,13 +27,7 @@ namespace {
 // Active frequencies, index 0 the first radio: 2 bytes each, BCD.
 constexpr std::uint16_t kComActive[2] = {0x034E, 0x3118};
 constexpr std::uint16_t kNavActive[2] = {0x0350, 0x0352};
-// ADF main word (three BCD digits) and extension (thousands in the high byte, tenths in the
-// low byte), index 0 ADF1.
-constexpr std::uint16_t kAdfMain[2] = {0x034C, 0x02D4};
-constexpr std::uint16_t kAdfExtension[2] = {0x0356, 0x02D6};
-constexpr std::uint16_t kSquawk = 0x0354;            // 2 bytes, BCD
-constexpr std::uint16_t kTransponderEnable = 0x7B81; // 1 byte: the mode toggles while non-zero
-constexpr std::uint16_t kTransponderMode = 0x7B91;   // 1 byte: 0 or 1
+constexpr std::uint16_t kSquawk = 0x0354; // 2 bytes, BCD
 
 // An autopilot switch of "APL": its token and its 4-byte offset (zero off, else on).
 struct AutopilotSwitch {
@@ -63,45 +58,17 @@ bool IsSelect(const MessageTail& t) {
     return BeginsWith(t, "SEL");
 }
 
-// Words go to the simulator little-endian, low byte first.
-void Write16(std::uint16_t offset, std::uint16_t value) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
-                                    static_cast<unsigned char>(value >> 8)};
-    SimWrite(SimRequest, offset, 2, bytes);
-}
-
-void Write32(std::uint16_t offset, std::uint32_t value) {
-    const unsigned char bytes[4] = {
-        static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>(value >> 8 & 0xFF),
-        static_cast<unsigned char>(value >> 16 & 0xFF), static_cast<unsigned char>(value >> 24)};
-    SimWrite(SimRequest, offset, 4, bytes);
-}
-
 // 'x' or 'X' and four digits: their BCD to the first or second radio's active offset.
 void WriteActiveFrequency(const MessageTail& t, const std::uint16_t activeOffset[2]) {
     if (t.c[0] == 'x' || t.c[0] == 'X')
-        Write16(activeOffset[t.c[0] == 'x' ? 0 : 1], PanelBcd4(t.c + 1));
-}
-
-// Flips the transponder mode between 0 and 1 while the simulator enables it; any other
-// mode value is left alone.
-void ToggleTransponderMode() {
-    if (!SimRead(SimRequest, kTransponderEnable, 1) || SimRequest.data[0] == 0)
-        return;
-    if (!SimRead(SimRequest, kTransponderMode, 1))
-        return;
-    const std::uint8_t mode = SimRequest.data[0];
-    if (mode == 0 || mode == 1) {
-        const std::uint8_t toggled = mode == 0 ? 1 : 0;
-        SimWrite(SimRequest, kTransponderMode, 1, &toggled);
-    }
+        SimWrite16(activeOffset[t.c[0] == 'x' ? 0 : 1], PanelBcd4(t.c + 1));
 }
 
 // Turns a 4-byte switch on when it reads zero, off when it reads anything else.
 void ToggleSwitch(std::uint16_t offset) {
     if (!SimRead(SimRequest, offset, 4))
         return;
-    Write32(offset, SimRequestU32(SimRequest) == 0 ? 1u : 0u);
+    SimWrite32(offset, SimRequestU32(SimRequest) == 0 ? 1u : 0u);
 }
 
 } // namespace
@@ -129,14 +96,10 @@ void HandleCduAdfCommand(char* tail) {
     if (IsSelect(t)) {
         HandleAdfCommand(tail); // DisplaySource and AdfNumber
     } else if (t.c[0] == '0' || t.c[0] == '1') {
-        // thdu.f kHz: h d u in the main word, the thousands and the tenths in the extension.
-        const std::uint16_t main = static_cast<std::uint16_t>(
-            PanelDigit(t.c[1]) << 8 | PanelDigit(t.c[2]) << 4 | PanelDigit(t.c[3]));
-        const std::uint16_t extension =
-            static_cast<std::uint16_t>(PanelDigit(t.c[0]) << 8 | PanelDigit(t.c[4]));
+        const AdfWords words = AdfWordsFromPanel(t.c);
         const int radio = AdfNumber == 1 ? 0 : 1;
-        Write16(kAdfMain[radio], main);
-        Write16(kAdfExtension[radio], extension);
+        SimWrite16(sim_offset::kAdfMain[radio], words.main);
+        SimWrite16(sim_offset::kAdfExtension[radio], words.extension);
     }
     tail[0] = '\0';
 }
@@ -159,7 +122,7 @@ void HandleCduTrnCommand(char* tail) {
     else if (BeginsWith(t, "AUX"))
         ToggleTransponderMode();
     else if (t.c[0] == 'x' || t.c[0] == 'X')
-        Write16(kSquawk, PanelBcd4(t.c + 1));
+        SimWrite16(kSquawk, PanelBcd4(t.c + 1));
     tail[0] = '\0';
 }
 

@@ -40,7 +40,7 @@ bool StartCduModule(const char* cduKeyMap, const char* radioKeyMap, std::int32_t
                     bool fastRotate) {
     (void)fastRotate;
     SleepTime = sleepTime;
-    ModuleInitialised = false;
+    ModuleReady = false;
 
     if (!ModuleIniStart(CduIni, kCduIniPath, kCduMainSection, kCduCaption))
         return false;
@@ -61,7 +61,7 @@ bool StartCduModule(const char* cduKeyMap, const char* radioKeyMap, std::int32_t
         // Ready whether or not the simulator runs.
         PauseMs(kStartPauseMs);
     }
-    ModuleInitialised = true;
+    ModuleReady = true;
     return true;
 }
 

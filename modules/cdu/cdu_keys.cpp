@@ -1,5 +1,5 @@
 // The CDU key matrix (cdu_keys.h): the mode switch, key addresses and the panel-window
-// search. The slot player is in cdu_key_player.cpp.
+// search, and the slot player.
 //
 // The module has no built-in action for a key: every key message replays the key's slot of
 // the active map, and a key whose slot is empty does nothing visible. Nothing is reported.
@@ -119,8 +119,25 @@ void HandleCduKeyMessage(char* text) {
     text[0] = '\0';
 }
 
+namespace {
+
+// The shared player over the active map's one window block (CduPanelWindow). Its mouse
+// steps use CduPanelWindow as the key matrix left it: the player never searches for it.
+KeyMapPlayer CduPlayer() {
+    KeyMapPlayer player{&ActiveKeyMap, &CduPanelWindow, &SimMainWindow, &SleepTime};
+    player.searchesBeforeMouseStep = false;
+    return player;
+}
+
+} // namespace
+
+bool PlayCduKeyMapSlot(int column, int row) {
+    if (column < 0 || column >= kCduColumns || row < 0 || row >= kCduRows)
+        return false;
+    return PlayKeyMapSlot(CduPlayer(), column * kCduRows + row);
+}
+
 void FindCduPanelWindow() {
     // The shared search over the active map's one block: an empty caption keeps the window.
-    const KeyMapPlayer player{&ActiveKeyMap, &CduPanelWindow, &SimMainWindow, &SleepTime};
-    FindPanelWindows(player);
+    FindPanelWindows(CduPlayer());
 }

@@ -18,7 +18,7 @@ constexpr int kCduWindowSearchSlot = 52; // column 5, row 7: an unreadable key i
 // to zero before it returns.
 void HandleCduKeyMessage(char* text);
 
-// Plays the slot of column and row in ActiveKeyMap (cdu_key_player.cpp); true when at
+// Plays the slot of column and row in ActiveKeyMap through the shared player; true when at
 // least one step was played, false for an empty slot or an address outside the matrix (then
 // nothing is sent). Mouse steps go to CduPanelWindow as it is, never searched here.
 bool PlayCduKeyMapSlot(int column, int row);

@@ -2,6 +2,7 @@
 // that the simulator is still there.
 #include "cdu_poll.h"
 
+#include "link_words.h"
 #include "cdu_poll_internal.h"
 #include "cdu_state.h"
 #include "cdu_variant.h"
@@ -32,5 +33,5 @@ void AnswerCduDisplayPoll(PanelRecord& record) {
     // The hub closes when the simulator has gone; this overwrites an altitude reply.
     SimMainWindow = FindSimMainWindow();
     if (SimMainWindow == nullptr)
-        ReplyFormat(record, "%s", "CMDEXIT");
+        ReplyFormat(record, "%s", kCmdExit);
 }

@@ -7,11 +7,9 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 namespace {
-
-constexpr std::uint16_t kTransponderModeEnabledOffset = 0x7B81; // 1 byte
-constexpr std::uint16_t kTransponderModeOffset = 0x7B91;        // 1 byte
 
 // Reads a 16-bit word; false (value untouched) when the read failed.
 bool ReadWord(std::uint16_t offset, std::uint16_t& value) {
@@ -27,9 +25,9 @@ bool AnswerAdf(PanelRecord& record, int radio, const char* prefix) {
     std::uint16_t& mainCache = CduCaches.radio.adfMain[radio];
     std::uint16_t& extensionCache = CduCaches.radio.adfExtension[radio];
     std::uint16_t value = 0;
-    if (ReadWord(kAdfMainOffset[radio], value) && value != mainCache)
+    if (ReadWord(sim_offset::kAdfMain[radio], value) && value != mainCache)
         mainCache = value;
-    else if (ReadWord(kAdfExtensionOffset[radio], value) && value != extensionCache)
+    else if (ReadWord(sim_offset::kAdfExtension[radio], value) && value != extensionCache)
         extensionCache = value;
     else
         return false;
@@ -43,9 +41,9 @@ bool AnswerAdf(PanelRecord& record, int radio, const char* prefix) {
 bool AnswerTransponder(PanelRecord& record) {
     if (AnswerBcdWord(record, kSquawkOffset, CduCaches.radio.squawk, "TRN"))
         return true;
-    if (!SimRead(SimRequest, kTransponderModeEnabledOffset, 1) || SimRequest.data[0] == 0)
+    if (!SimRead(SimRequest, sim_offset::kTransponderModeEnabled, 1) || SimRequest.data[0] == 0)
         return false;
-    if (!SimRead(SimRequest, kTransponderModeOffset, 1))
+    if (!SimRead(SimRequest, sim_offset::kTransponderMode, 1))
         return false;
     const std::uint8_t mode = SimRequest.data[0];
     if (mode == CduCaches.transponderMode)

@@ -3,10 +3,9 @@
 
 #include <cstdio>
 
-bool ModuleInitialised = false;
+bool ModuleReady = false;
 std::int32_t SleepTime = 0;
 ModuleIni CduIni = {};
-void* ModuleInstance = nullptr;
 
 char KeyMapPath[kKeyMapPathSize] = {};
 KeyMapImage CduKeyMap(KeyMapUnit::Cdu);
@@ -44,4 +43,36 @@ void ResetCduDmeTexts(int dme) {
     std::snprintf(texts.identifier, sizeof texts.identifier, "%s", "*****");
     std::snprintf(texts.distance, sizeof texts.distance, "%s", "00.0");
     std::snprintf(texts.speed, sizeof texts.speed, "%s", "000");
+}
+
+void ResetCduState() {
+    ModuleReady = false;
+    SleepTime = 0;
+    CduIni = {};
+    KeyMapPath[0] = '\0';
+    CduKeyMap = KeyMapImage(KeyMapUnit::Cdu);
+    RadioKeyMap = KeyMapImage(KeyMapUnit::Cdu);
+    ActiveKeyMap = KeyMapImage(KeyMapUnit::Cdu);
+    CduMode = false;
+    RadioMode = false;
+    CduPanelWindow = nullptr;
+    ResetRadioState();
+    ResetCduPollCaches();
+}
+
+void ResetCduPollCaches() {
+    CduPollCaches& c = CduCaches;
+    c = CduPollCaches{};
+    for (int radio = 0; radio < 2; ++radio) {
+        c.radio.comActive[radio] = kCduBcdAtLoad;
+        c.radio.comStandby[radio] = kCduBcdAtLoad;
+        c.radio.navActive[radio] = kCduBcdAtLoad;
+        c.radio.navStandby[radio] = kCduBcdAtLoad;
+    }
+    c.radio.squawk = kCduBcdAtLoad;
+    c.transponderMode = kTransponderModeAtLoad;
+    for (std::uint32_t& lamp : c.lamps)
+        lamp = kLampAtLoad;
+    c.pitch = c.bank = c.speed = c.heading = kCduAttitudeAtLoad;
+    c.altitude = kCduAttitudeAtLoad;
 }

@@ -12,6 +12,7 @@
 // DisplaySource, AdfNumber and vorBeeper ("VOR_Beeper") in radio_state.h.
 #pragma once
 
+#include "module_instance.h"
 #include "desktop.h"
 #include "keymap_file.h"
 #include "keymap_image.h"
@@ -66,10 +67,9 @@ struct CduPollCaches {
 };
 
 // ---- start-up ----
-extern bool ModuleInitialised; // ready: the last init_FP_CMD returned true
+extern bool ModuleReady;       // ready: the last init_FP_CMD returned true
 extern std::int32_t SleepTime; // init_FP_CMD's sleep time, the slot player's pause (ms)
 extern ModuleIni CduIni;       // ".\CDU.ini" and the profile section last started with
-extern void* ModuleInstance;   // the module library's instance handle (Windows: DllMain)
 
 // ---- key maps ----
 extern char KeyMapPath[kKeyMapPathSize]; // both key maps' path in turn (CDU, then Radio)
@@ -87,3 +87,10 @@ extern CduPollCaches CduCaches;
 // "00.0" and speed "000": texts the poll never builds for the identifier and distance, so
 // it reports them again.
 void ResetCduDmeTexts(int dme);
+
+// Sets the module-wide state above and the radio state to their values at load (a test
+// fixture's fresh module; no start-up does this). The simulator link is left alone.
+void ResetCduState();
+
+// Sets CduCaches to its values at load (part of ResetCduState).
+void ResetCduPollCaches();

@@ -2,25 +2,20 @@
 // its only reply is "CMDEXIT" once the simulator's main window has gone.
 #include "cdu2_fpcmd.h"
 
+#include "link_words.h"
 #include "cdu2_keys.h"
 #include "cdu2_state.h"
 #include "sim_window.h"
 
-namespace {
-
-constexpr char kSimGoneReply[] = "CMDEXIT";
-
-} // namespace
-
 void DispatchCdu2Record(PanelRecord& record) {
-    if (!ModuleInitialised) {
+    if (!ModuleReady) {
         RecordClear(record);
         return;
     }
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         SimMainWindow = FindSimMainWindow();
         if (SimMainWindow == nullptr)
-            RecordSet(record, kSimGoneReply);
+            RecordSet(record, kCmdExit);
         else
             RecordClear(record);
         return;

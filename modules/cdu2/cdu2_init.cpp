@@ -11,7 +11,7 @@
 #include "keymap_file.h"
 #include "keymap_player.h"
 #include "module_ini.h"
-#include "panel_placement.h"
+#include "cdu2_placement.h"
 #include "sim_window.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool StartCdu2Module(const char* keyMap1, const char* keyMap2, std::int32_t slee
     (void)keyMap2;
     (void)fastRotate;
     SleepTime = sleepTime;
-    ModuleInitialised = false;
+    ModuleReady = false;
 
     if (!ModuleIniStart(Cdu2Ini, kCdu2IniPath, kCdu2MainSection, kCdu2Caption))
         return false;
@@ -46,7 +46,7 @@ bool StartCdu2Module(const char* keyMap1, const char* keyMap2, std::int32_t slee
     if (!PlacePanelWindow())
         return false; // the placement has told the user why
 
-    ModuleInitialised = true;
+    ModuleReady = true;
     return true;
 }
 

@@ -10,6 +10,7 @@
 // the "Panel Config" dialog always works on the window found or placed last.
 #pragma once
 
+#include "module_instance.h"
 #include "desktop.h"
 #include "keymap_file.h"
 #include "keymap_image.h"
@@ -24,10 +25,9 @@ constexpr char kCdu2MainSection[] = "CDU2";
 constexpr char kCdu2Caption[] = "Kestov/CDU-II";
 
 // ---- start-up ----
-extern bool ModuleInitialised; // ready: the last init_FP_CMD returned true
+extern bool ModuleReady;       // ready: the last init_FP_CMD returned true
 extern std::int32_t SleepTime; // init_FP_CMD's sleep time, the slot player's pause (ms)
 extern ModuleIni Cdu2Ini;      // ".\CDU2.ini" and the profile section last started with
-extern void* ModuleInstance;   // the module library's instance handle (Windows: DllMain)
 
 // ---- key map ----
 extern char KeyMapPath[kKeyMapPathSize];    // the key-map file last used
@@ -37,3 +37,7 @@ extern DesktopWindow PanelWindowHandles[1]; // the key map's window, also the pl
 // The key map as the slot player sees it: Cdu2KeyMap, PanelWindowHandles, SimMainWindow
 // and SleepTime.
 extern const KeyMapPlayer Cdu2Player;
+
+// Sets the module-wide state above to its values at load (a test fixture's fresh module;
+// no start-up does this).
+void ResetCdu2State();

@@ -4,7 +4,14 @@
 #include "ombrel_state.h"
 #include "sim_link.h"
 
-const KeyMapPlayer kOmbrelPlayer{&OmbrelKeyMap, PanelWindowHandles, &SimMainWindow, &sleepTimeMs};
+namespace {
+
+// No pause after a simulator control.
+constexpr std::uint32_t kOmbrelControlPauseMs = 0;
+
+} // namespace
+
+const KeyMapPlayer kOmbrelPlayer{&OmbrelKeyMap, PanelWindowHandles, &SimMainWindow, &SleepTime};
 
 void FindPanelWindows() {
     FindPanelWindows(kOmbrelPlayer);

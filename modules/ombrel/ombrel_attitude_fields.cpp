@@ -3,29 +3,13 @@
 
 #include "ombrel_state.h"
 #include "reply_text.h"
-#include "sim_link.h"
-#include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 
-namespace {
-
-constexpr std::uint16_t kPitchOffset = 0x0578; // 4 bytes, signed, 2^32ths of a circle
-constexpr std::uint16_t kBankOffset = 0x057C;
-
-// An attitude angle in whole degrees, truncated toward zero: -180 to 179.
-bool ReadAttitude(std::uint16_t offset, std::int32_t& degrees) {
-    if (!SimRead(SimRequest, offset, 4))
-        return false;
-    degrees = TruncToInt32(SimRequestS32(SimRequest) * 360.0 / 4294967296.0);
-    return true;
-}
-
-} // namespace
-
 bool AnswerPitchField(PanelRecord& record) {
     std::int32_t pitch = 0;
-    if (!ReadAttitude(kPitchOffset, pitch) || pitch == McpCaches.pitch)
+    if (!ReadAttitudeDegrees(sim_offset::kPitch, pitch) || pitch == McpCaches.pitch)
         return false;
     McpCaches.pitch = pitch;
     if (pitch < 0)
@@ -39,7 +23,7 @@ bool AnswerPitchField(PanelRecord& record) {
 
 bool AnswerBankField(PanelRecord& record) {
     std::int32_t bank = 0;
-    if (!ReadAttitude(kBankOffset, bank) || bank == McpCaches.bank)
+    if (!ReadAttitudeDegrees(sim_offset::kBank, bank) || bank == McpCaches.bank)
         return false;
     McpCaches.bank = bank;
     if (bank < 0)

@@ -6,6 +6,7 @@
 // answers nothing and reads nothing: its records only reach their handlers.
 #include "ombrel_fpcmd.h"
 
+#include "link_words.h"
 #include "ombrel_display.h"
 #include "ombrel_state.h"
 #include "ombrel_variant.h"
@@ -43,11 +44,11 @@ constexpr GroupHandler kGroupHandlers[] = {
 } // namespace
 
 void DispatchPanelRecord(PanelRecord& record) {
-    if (!ModuleInitialised) {
+    if (!ModuleReady) {
         RecordClear(record);
         return;
     }
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         RecordClear(record);
         if (kOmbrelVariant.usesSimLink)
             AnswerDisplayPoll(record);

@@ -30,8 +30,8 @@ bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
                        bool fastRotate) {
     (void)keyMap2;
     (void)fastRotate;
-    ModuleInitialised = false;
-    sleepTimeMs = sleepTime;
+    ModuleReady = false;
+    SleepTime = sleepTime;
 
     if (!ModuleIniStart(OmbrelIni, kOmbrelIniPath, kOmbrelMainSection, kOmbrelCaption))
         return false;
@@ -53,7 +53,7 @@ bool StartOmbrelModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
     if (kOmbrelVariant.startAddOn != nullptr && !kOmbrelVariant.startAddOn())
         return false;
     PauseMs(kReadyPauseMs);
-    ModuleInitialised = true;
+    ModuleReady = true;
     return true;
 }
 

@@ -6,7 +6,7 @@
 // The start-up: reads ".\Ombr.ini" (LastSelection, "VOR_Beeper"), resets the display state,
 // loads the key map (from keyMap1 or the open-file dialog), finds the simulator's main
 // window and opens and checks the FSUIPC link once per load. True when the module is ready
-// (ModuleInitialised); false with a stop message for a missing profile, key map or an
+// (ModuleReady); false with a stop message for a missing profile, key map or an
 // FSUIPC older than 3.7, and silently while the simulator is not running; a module with an
 // aircraft add-on connects to it once the link is open, before the closing 100 ms pause.
 // keyMap2 and fastRotate are not used.

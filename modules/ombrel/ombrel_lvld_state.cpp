@@ -15,3 +15,9 @@ void ResetLvldMcpDisplay() {
     LvldMcp.speedWindowOpen = 1;
     LvldMcp.speed = kLvldSpeedUnsent;
 }
+
+void ResetOmbrelLvldState() {
+    OmbrelLvldData = {};
+    LvldMcp = {0, 0, 1, kLvldSpeedUnsent, false, false};
+    LvldCourse = 0;
+}

@@ -41,3 +41,7 @@ void ReadLvldBlock();
 // speed window open, speed unsent. The lamps, the attitude caches and the course keep
 // their values.
 void ResetLvldMcpDisplay();
+
+// Sets the state above to its values at load (a test fixture's fresh module; no start-up
+// does this).
+void ResetOmbrelLvldState();

@@ -12,17 +12,13 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr std::uint16_t kSpeedOffset = 0x07E2;    // 2 bytes, knots
-constexpr std::uint16_t kHeadingOffset = 0x07CC;  // 2 bytes, 65536ths of a circle
-constexpr std::uint16_t kAltitudeOffset = 0x07D4; // 4 bytes, 65536ths of a metre
 constexpr std::uint16_t kAutopilotOffset = 0x07BC;
-constexpr double kFeetPerMetre = 3.28084;
-constexpr std::uint16_t kTruncatingHeadingVersion = 7;
 
 // An on/off item: shown while the simulator's 4-byte value is non-zero.
 struct SwitchItem {
@@ -41,7 +37,7 @@ constexpr SwitchItem kSwitchItems[] = {
 };
 
 bool AnswerSpeed(PanelRecord& record) {
-    if (!SimRead(SimRequest, kSpeedOffset, 2))
+    if (!SimRead(SimRequest, sim_offset::kApSpeed, 2))
         return false;
     const std::uint16_t speed = SimRequestU16(SimRequest);
     if (speed == McpCaches.speed || WindowSuppressed[kSpeedWindow])
@@ -52,13 +48,9 @@ bool AnswerSpeed(PanelRecord& record) {
 }
 
 bool AnswerHeading(PanelRecord& record) {
-    if (!SimRead(SimRequest, kHeadingOffset, 2))
+    if (!SimRead(SimRequest, sim_offset::kApHeading, 2))
         return false;
-    const double degrees = SimRequestU16(SimRequest) * 360.0 / 65535.0;
-    const std::int32_t whole = SimVersion == kTruncatingHeadingVersion
-                                   ? TruncToInt32(degrees)
-                                   : TruncToInt32(degrees + 0.5);
-    const std::uint16_t heading = static_cast<std::uint16_t>(whole); // 0 to 360
+    const std::uint16_t heading = ApHeadingDegrees(SimRequestU16(SimRequest), SimVersion);
     if (heading == McpCaches.heading || WindowSuppressed[kHeadingWindow])
         return false;
     McpCaches.heading = heading;
@@ -67,11 +59,11 @@ bool AnswerHeading(PanelRecord& record) {
 }
 
 bool AnswerAltitude(PanelRecord& record) {
-    if (!SimRead(SimRequest, kAltitudeOffset, 4))
+    if (!SimRead(SimRequest, sim_offset::kApAltitude, 4))
         return false;
-    // At most 2^32 / 65536 * 3.28 feet: well inside 32 bits.
-    const double feet = SimRequestU32(SimRequest) * kFeetPerMetre / 65536.0;
-    const std::int32_t altitude = TruncToInt32(feet + 0.5);
+    // At most about 215000 feet: well inside 32 bits.
+    const std::int32_t altitude =
+        static_cast<std::int32_t>(ApAltitudeFeet(SimRequestU32(SimRequest)));
     if (altitude == McpCaches.altitude || WindowSuppressed[kAltitudeWindow])
         return false;
     McpCaches.altitude = altitude;

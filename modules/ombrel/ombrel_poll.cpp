@@ -1,6 +1,7 @@
 // The Ombrel display poll (ombrel_display.h): first change wins.
 #include "ombrel_display.h"
 
+#include "link_words.h"
 #include "ombrel_state.h"
 #include "ombrel_variant.h"
 #include "radio_display.h"
@@ -22,5 +23,5 @@ void AnswerDisplayPoll(PanelRecord& record) {
     // Nothing changed: the hub closes when the simulator has gone.
     SimMainWindow = FindSimMainWindow();
     if (SimMainWindow == nullptr)
-        ReplyFormat(record, "CMDEXIT");
+        ReplyFormat(record, "%s", kCmdExit);
 }

@@ -7,15 +7,14 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint16_t kSquawkOffset = 0x0354;      // 2 bytes, BCD
-constexpr std::uint16_t kTransponderEnable = 0x7B81; // 1 byte
-constexpr std::uint16_t kTransponderMode = 0x7B91;   // 1 byte
+constexpr std::uint16_t kSquawkOffset = 0x0354; // 2 bytes, BCD
 
 bool IsSelect(const MessageTail& t) {
     return std::strncmp(t.c, "SEL", 3) == 0;
@@ -64,21 +63,11 @@ void HandleOmbrelTrnCommand(char* tail) {
     if (IsSelect(t)) {
         DisplaySource = kDisplayTransponder;
     } else if (std::strncmp(t.c, "AUX", 3) == 0) {
-        // The mode toggles only while the simulator enables it.
-        if (SimRead(SimRequest, kTransponderEnable, 1) && SimRequest.data[0] != 0 &&
-            SimRead(SimRequest, kTransponderMode, 1)) {
-            const std::uint8_t mode = SimRequest.data[0];
-            if (mode == 0 || mode == 1) {
-                const std::uint8_t toggled = mode == 0 ? 1 : 0;
-                SimWrite(SimRequest, kTransponderMode, 1, &toggled);
-            }
-        }
+        ToggleTransponderMode();
     } else if (t.c[0] == 'X') {
         const std::uint16_t code = PanelBcd4(t.c + 1);
         RadioCaches.squawk = code;
-        const unsigned char bytes[2] = {static_cast<unsigned char>(code & 0xFF),
-                                        static_cast<unsigned char>(code >> 8)};
-        SimWrite(SimRequest, kSquawkOffset, 2, bytes);
+        SimWrite16(kSquawkOffset, code);
         SkipNextPanelDisplay = true;
     }
     tail[0] = '\0';

@@ -1,10 +1,9 @@
 // The Ombrel module's module-wide state and its start values (ombrel_state.h).
 #include "ombrel_state.h"
 
-bool ModuleInitialised = false;
-std::int32_t sleepTimeMs = 0;
+bool ModuleReady = false;
+std::int32_t SleepTime = 0;
 ModuleIni OmbrelIni = {};
-void* ModuleInstance = nullptr;
 
 char KeyMapPath[kKeyMapPathSize] = {};
 KeyMapImage OmbrelKeyMap(KeyMapUnit::Ombrel);
@@ -31,4 +30,23 @@ void ResetOmbrelDisplayState() {
     McpCaches.autopilotMark = false;
     for (bool& suppressed : WindowSuppressed)
         suppressed = false;
+}
+
+void ResetOmbrelState() {
+    ModuleReady = false;
+    SleepTime = 0;
+    OmbrelIni = {};
+    KeyMapPath[0] = '\0';
+    OmbrelKeyMap = KeyMapImage(KeyMapUnit::Ombrel);
+    for (DesktopWindow& window : PanelWindowHandles)
+        window = nullptr;
+    ResetRadioState();
+    McpCaches = {0,     0,     0,     false,           false,           false, false,
+                 false, false, false, kAttitudeAtLoad, kAttitudeAtLoad, false};
+    SkipNextPanelDisplay = false;
+    for (int window = 0; window < kMcpWindowCount; ++window) {
+        KnobSelected[window] = false;
+        WindowSuppressed[window] = false;
+        WindowResendMark[window] = false;
+    }
 }

@@ -10,6 +10,7 @@
 // sim_state.h; DisplaySource, AdfNumber, vorBeeper and the radio caches in radio_state.h.
 #pragma once
 
+#include "module_instance.h"
 #include "desktop.h"
 #include "keymap_file.h"
 #include "keymap_image.h"
@@ -58,10 +59,9 @@ struct McpDisplayCaches {
 };
 
 // ---- start-up ----
-extern bool ModuleInitialised;   // the last init_FP_CMD returned true
-extern std::int32_t sleepTimeMs; // init_FP_CMD's sleep time, for key-map playback
-extern ModuleIni OmbrelIni;      // ".\Ombr.ini" and the profile section last started with
-extern void* ModuleInstance;     // the module library's instance handle (Windows: DllMain)
+extern bool ModuleReady;       // the last init_FP_CMD returned true
+extern std::int32_t SleepTime; // init_FP_CMD's sleep time, for key-map playback
+extern ModuleIni OmbrelIni;    // ".\Ombr.ini" and the profile section last started with
 
 // ---- key map ----
 extern char KeyMapPath[kKeyMapPathSize];                    // the key-map file last used
@@ -86,3 +86,8 @@ extern bool WindowResendMark[kMcpWindowCount];
 // the one-shot clear, the select flags, the re-send marks and SkipNextPanelDisplay keep
 // their values.
 void ResetOmbrelDisplayState();
+
+// Sets the module-wide state above and the radio state to their values at load (a test
+// fixture's fresh module; no start-up does this). The simulator link and the aircraft
+// add-on's state are left alone.
+void ResetOmbrelState();

@@ -48,7 +48,8 @@ PanelPoint MouseStepScreenPoint(const KeyMapPlayer& player, int slot, const KeyM
 }
 
 void PlayMouseStep(const KeyMapPlayer& player, int slot, const KeyMapStep& step) {
-    FindPanelWindows(player);
+    if (player.searchesBeforeMouseStep)
+        FindPanelWindows(player);
     const PanelPoint point = MouseStepScreenPoint(player, slot, step);
     BringSimToFront(player);
     int screenWidth = 0, screenHeight = 0;

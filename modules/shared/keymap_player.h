@@ -36,6 +36,9 @@ struct KeyMapPlayer {
     DesktopWindow* windowHandles;       // PanelWindowHandles: image->BlockCount() handles
     const DesktopWindow* simMainWindow; // SimMainWindow (its value may be none)
     const std::int32_t* sleepTimeMs;    // the profile's SleepTime; 0 or less: no pause
+    // Each mouse step searches the panel windows again first (FindPanelWindows). False for
+    // a module that keeps its windows itself: a mouse step uses the handle as it is.
+    bool searchesBeforeMouseStep = true;
 };
 
 // Refreshes player.windowHandles: for each block whose caption is not empty (an empty one
@@ -47,7 +50,8 @@ void FindPanelWindows(const KeyMapPlayer& player);
 
 // Replays slot slot (see above): true when at least one step was played, false for an
 // empty slot or a slot number out of range (then nothing is sent, nothing paused, and the
-// cursor not touched). Each mouse step searches the windows again first.
+// cursor not touched). Each mouse step searches the windows again first, unless the
+// player's searchesBeforeMouseStep is false.
 bool PlayKeyMapSlot(const KeyMapPlayer& player, int slot);
 
 // Plays slot ten times; false at once, having played nothing, when the slot is empty.

@@ -1,12 +1,12 @@
 // The bodies of a module's exports (module_exports.h).
 #include "module_exports.h"
 
-bool RunModuleStart(ModuleStartFunction start, bool& moduleInitialised, const char* keyMap1,
+bool RunModuleStart(ModuleStartFunction start, bool& moduleReady, const char* keyMap1,
                     const char* keyMap2, std::int32_t sleepTimeMs, bool fastRotate) {
     try {
         return start(keyMap1, keyMap2, sleepTimeMs, fastRotate);
     } catch (...) {
-        moduleInitialised = false;
+        moduleReady = false;
         return false;
     }
 }
@@ -23,7 +23,8 @@ void RunModuleDispatch(ModuleDispatchFunction dispatch, PanelRecord* record) {
 
 void RunModuleClose(ModuleCloseFunction close) {
     try {
-        close();
+        if (close != nullptr)
+            close();
     } catch (...) {
     }
 }

@@ -16,17 +16,6 @@
 
 DesktopWindow PlacedPanelWindow = nullptr;
 
-const PanelPlacementVariant kBriskoPanelPlacement = {
-    "Kestov/Brisko", true, "Be sure Cockpit view mode to 2D for Brisko's panel window undocking",
-    PanelClickPoints::ClientFraction, 0};
-const PanelPlacementVariant kSmallBriskoPanelPlacement = {"Kestov/u-Brisko", false, "",
-                                                          PanelClickPoints::ClientFraction, 0};
-const PanelPlacementVariant kStovikPanelPlacement = {
-    "Kestov/Stovik", true, "Be sure Cockpit view mode to 2D for Stovik's panel window undocking",
-    PanelClickPoints::ProfileBottomLeft, 500};
-const PanelPlacementVariant kCdu2PanelPlacement = {"Kestov/CDU-II", false, "",
-                                                   PanelClickPoints::ClientFraction, 0};
-
 namespace {
 
 // The simulator's cockpit view mode: 1 is the 2D cockpit.

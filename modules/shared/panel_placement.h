@@ -9,10 +9,10 @@
 // placed window by a pixel, places it again ("Redraw") and writes its rectangle back into
 // the profile ("Save").
 //
-// The modules differ only in the points of PanelPlacementVariant and in where the placed
-// window's handle lives. The simulator's main window and the FSUIPC request are the
-// module's SimMainWindow and SimRequest (sim_state.h). Everything runs on the hub's
-// user-interface thread.
+// The modules differ only in the points of PanelPlacementVariant (each family defines its
+// own, e.g. brisko_placement.h) and in where the placed window's handle lives. The simulator's main
+// window and the FSUIPC request are the module's SimMainWindow and SimRequest (sim_state.h).
+// Everything runs on the hub's user-interface thread.
 #pragma once
 
 #include "desktop.h"
@@ -38,11 +38,6 @@ struct PanelPlacementVariant {
     PanelClickPoints clickPoints;
     std::uint32_t pauseAfterPlacingMs; // pause after the window is moved (0: none)
 };
-
-extern const PanelPlacementVariant kBriskoPanelPlacement;      // "Kestov/Brisko"
-extern const PanelPlacementVariant kSmallBriskoPanelPlacement; // "Kestov/u-Brisko"
-extern const PanelPlacementVariant kStovikPanelPlacement;      // "Kestov/Stovik"
-extern const PanelPlacementVariant kCdu2PanelPlacement;        // "Kestov/CDU-II"
 
 // Dialog resource of "Panel Config" in each module's resources.
 constexpr int kPanelConfigDialogId = 101;

@@ -5,6 +5,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -59,11 +60,11 @@ void AnswerAdf(PanelRecord& record, int radio, const char* prefix) {
     std::uint16_t& extensionCache = RadioCaches.adfExtension[radio];
     bool changed = false;
     std::uint16_t value = 0;
-    if (ReadWord(kAdfMainOffset[radio], value) && value != mainCache) {
+    if (ReadWord(sim_offset::kAdfMain[radio], value) && value != mainCache) {
         mainCache = value;
         changed = true;
     }
-    if (ReadWord(kAdfExtensionOffset[radio], value) && value != extensionCache) {
+    if (ReadWord(sim_offset::kAdfExtension[radio], value) && value != extensionCache) {
         extensionCache = value;
         changed = true;
     }

@@ -16,8 +16,6 @@ void AnswerRadioDisplay(PanelRecord& record);
 // ---- the radio step's pieces, for modules whose poll keeps caches of its own or reads one
 // ---- item its own way; each answers into record and gives true when a value changed
 
-constexpr std::uint16_t kAdfMainOffset[2] = {0x034C, 0x02D4};      // ADF1, ADF2: 3 BCD digits
-constexpr std::uint16_t kAdfExtensionOffset[2] = {0x0356, 0x02D6}; // thousands and tenths
 constexpr std::uint16_t kSquawkOffset = 0x0354;
 
 // Reads the BCD word at offset; when it differs from cache, stores it and answers prefix

@@ -6,6 +6,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,14 +19,10 @@ constexpr std::uint16_t kComActive[2] = {0x034E, 0x3118};
 constexpr std::uint16_t kComStandby[2] = {0x311A, 0x311C};
 constexpr std::uint16_t kNavActive[2] = {0x0350, 0x0352};
 constexpr std::uint16_t kNavStandby[2] = {0x311E, 0x3120};
-constexpr std::uint16_t kAdfMain[2] = {0x034C, 0x02D4};
-constexpr std::uint16_t kAdfExtension[2] = {0x0356, 0x02D6};
 constexpr std::uint16_t kNavCourse[2] = {0x0C4E, 0x0C5E};
 constexpr std::uint16_t kAudioSelection = 0x3122; // 1 byte
 constexpr std::uint16_t kDmeSelector = 0x0378;
 constexpr std::uint16_t kSquawk = 0x0354;
-constexpr std::uint16_t kTransponderEnable = 0x7B81; // 1 byte
-constexpr std::uint16_t kTransponderMode = 0x7B91;   // 1 byte
 
 // Bits of the audio selection byte.
 constexpr std::uint8_t kAudioCom1 = 0x80;
@@ -44,24 +41,13 @@ int SelectedRadio(const MessageTail& t) {
     return t.c[3] == '1' ? 1 : t.c[3] == '2' ? 2 : 0;
 }
 
-// Words go to the simulator little-endian, low byte first.
-void Write16(std::uint16_t offset, std::uint16_t value) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
-                                    static_cast<unsigned char>(value >> 8)};
-    SimWrite(SimRequest, offset, 2, bytes);
-}
-
-void Write8(std::uint16_t offset, std::uint8_t value) {
-    SimWrite(SimRequest, offset, 1, &value);
-}
-
 // Reads the audio selection byte, lets change adjust it and writes it back; nothing is
 // written when the read fails.
 template <typename Change> void AdjustAudioSelection(Change change) {
     if (!SimRead(SimRequest, kAudioSelection, 1))
         return;
     const std::uint8_t bits = change(SimRequest.data[0]);
-    Write8(kAudioSelection, bits);
+    SimWrite8(kAudioSelection, bits);
 }
 
 // One radio pair's offsets and caches.
@@ -83,17 +69,17 @@ void TuneFrequency(const MessageTail& t, const RadioPair& pair) {
         if (SimRead(SimRequest, pair.activeOffset[radio], 2)) {
             const std::uint16_t old = SimRequestU16(SimRequest);
             pair.standbyCache[radio] = old;
-            Write16(pair.standbyOffset[radio], old);
+            SimWrite16(pair.standbyOffset[radio], old);
         }
         pair.activeCache[radio] = bcd;
-        Write16(pair.activeOffset[radio], bcd);
+        SimWrite16(pair.activeOffset[radio], bcd);
         break;
     }
     case 's':
     case 'S': {
         const int radio = t.c[0] == 's' ? 0 : 1;
         pair.standbyCache[radio] = bcd;
-        Write16(pair.standbyOffset[radio], bcd);
+        SimWrite16(pair.standbyOffset[radio], bcd);
         break;
     }
     default:
@@ -151,16 +137,12 @@ void HandleAdfCommand(char* tail) {
         AdfNumber = static_cast<std::int16_t>(selected);
     } else if (!IsSelect(t) && (t.c[0] == '0' || t.c[0] == '1') &&
                (AdfNumber == 1 || AdfNumber == 2)) {
-        // thdu.f kHz: h d u in the main word, the thousands and the tenths in the extension.
-        const std::uint16_t main = static_cast<std::uint16_t>(
-            PanelDigit(t.c[1]) << 8 | PanelDigit(t.c[2]) << 4 | PanelDigit(t.c[3]));
-        const std::uint16_t extension =
-            static_cast<std::uint16_t>(PanelDigit(t.c[0]) << 8 | PanelDigit(t.c[4]));
+        const AdfWords words = AdfWordsFromPanel(t.c);
         const int radio = AdfNumber - 1;
-        RadioCaches.adfMain[radio] = main;
-        RadioCaches.adfExtension[radio] = extension;
-        Write16(kAdfMain[radio], main);
-        Write16(kAdfExtension[radio], extension);
+        RadioCaches.adfMain[radio] = words.main;
+        RadioCaches.adfExtension[radio] = words.extension;
+        SimWrite16(sim_offset::kAdfMain[radio], words.main);
+        SimWrite16(sim_offset::kAdfExtension[radio], words.extension);
     }
     tail[0] = '\0';
 }
@@ -174,7 +156,7 @@ void HandleDmeCommand(char* tail) {
         std::snprintf(texts.distance, sizeof texts.distance, "%s", "00.0");
         std::snprintf(texts.speed, sizeof texts.speed, "%s", "000");
         std::snprintf(texts.identifier, sizeof texts.identifier, "%s", "-----");
-        Write16(kDmeSelector, static_cast<std::uint16_t>(selected));
+        SimWrite16(kDmeSelector, static_cast<std::uint16_t>(selected));
     }
     tail[0] = '\0';
 }
@@ -185,7 +167,7 @@ bool WriteNavCourse(const char* tail) {
     if (!courseDigits || (DisplaySource != kDisplayDme1 && DisplaySource != kDisplayDme2))
         return false;
     const std::uint16_t course = static_cast<std::uint16_t>(PanelNumber(t.c, 3));
-    Write16(kNavCourse[DisplaySource == kDisplayDme1 ? 0 : 1], course);
+    SimWrite16(kNavCourse[DisplaySource == kDisplayDme1 ? 0 : 1], course);
     return true;
 }
 
@@ -200,17 +182,11 @@ void HandleTrnCommand(char* tail) {
     if (IsSelect(t)) {
         DisplaySource = kDisplayTransponder;
     } else if (t.c[0] == 'X') {
-        // The mode toggles only while the simulator enables it.
-        if (SimRead(SimRequest, kTransponderEnable, 1) && SimRequest.data[0] != 0 &&
-            SimRead(SimRequest, kTransponderMode, 1)) {
-            const std::uint8_t mode = SimRequest.data[0];
-            if (mode == 0 || mode == 1)
-                Write8(kTransponderMode, static_cast<std::uint8_t>(mode == 0 ? 1 : 0));
-        }
+        ToggleTransponderMode();
     } else if (t.c[0] == 'S') {
         const std::uint16_t code = PanelBcd4(t.c + 1);
         RadioCaches.squawk = code;
-        Write16(kSquawk, code);
+        SimWrite16(kSquawk, code);
     }
     tail[0] = '\0';
 }

@@ -16,3 +16,10 @@ void ResetRadioCaches() {
     }
     RadioCaches.squawk = 0x1200;
 }
+
+void ResetRadioState() {
+    DisplaySource = kDisplayNone;
+    AdfNumber = 1;
+    vorBeeper = false;
+    RadioCaches = {};
+}

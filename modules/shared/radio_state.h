@@ -48,6 +48,10 @@ extern std::int16_t AdfNumber;         // 1 or 2; 1 at load
 extern bool vorBeeper;                 // the profile's "VOR_Beeper"
 extern RadioDisplayCaches RadioCaches; // see ResetRadioCaches
 
+// Sets DisplaySource, AdfNumber, vorBeeper and RadioCaches to their values at load (a test
+// fixture's fresh module; no start-up does this).
+void ResetRadioState();
+
 // The start values every start-up sets: COM 0x1800, NAV 0x0800, squawk 0x1200, ADF 0, the
 // DME texts empty. DisplaySource and AdfNumber are left as they are.
 void ResetRadioCaches();

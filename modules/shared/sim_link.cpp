@@ -2,6 +2,7 @@
 #include "sim_link.h"
 
 #include "clock.h"
+#include "sim_values.h"
 #include "ui.h"
 
 #include <cstring>
@@ -13,13 +14,6 @@ constexpr char kOldFsuipc[] = "Use FSUIPC version 3.7 or later";
 
 bool SizeFits(const FsuipcRequest& request, std::uint32_t size) {
     return size >= 1 && size <= sizeof request.data;
-}
-
-std::uint32_t Le(const FsuipcRequest& request, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | request.data[i];
-    return v;
 }
 
 } // namespace
@@ -60,11 +54,11 @@ bool SimWrite(FsuipcRequest& request, std::uint16_t offset, std::uint32_t size, 
 }
 
 std::uint16_t SimRequestU16(const FsuipcRequest& request) {
-    return static_cast<std::uint16_t>(Le(request, 2));
+    return LoadLe16(request.data);
 }
 
 std::uint32_t SimRequestU32(const FsuipcRequest& request) {
-    return Le(request, 4);
+    return LoadLe32(request.data);
 }
 
 std::int16_t SimRequestS16(const FsuipcRequest& request) {

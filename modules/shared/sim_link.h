@@ -24,11 +24,6 @@ constexpr std::uint16_t kSimVersionOffset = 0x3308;    // 2 bytes
 constexpr std::uint16_t kSimControlOffset = 0x3110;    // 8 bytes: control, parameter
 constexpr std::uint16_t kLowestFsuipcVersion = 0x3700; // FSUIPC 3.7
 
-// The pause after each simulator control: the Tarvik modules give the simulator 1 ms, the
-// Ombrel modules none.
-constexpr std::uint32_t kTarvikControlPauseMs = 1;
-constexpr std::uint32_t kOmbrelControlPauseMs = 0;
-
 // ---- the access pattern ----
 
 // Reads size bytes (1 to the size of request.data) at offset: one Read into request.data,

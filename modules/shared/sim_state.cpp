@@ -5,3 +5,10 @@ DesktopWindow SimMainWindow = nullptr;
 bool SimLinkOpen = false;
 std::uint16_t SimVersion = 0;
 FsuipcRequest SimRequest = {};
+
+void ResetSimState() {
+    SimMainWindow = nullptr;
+    SimLinkOpen = false;
+    SimVersion = 0;
+    SimRequest = {};
+}

@@ -14,3 +14,7 @@ extern DesktopWindow SimMainWindow; // the simulator's main window ("FS98MAIN"),
 extern bool SimLinkOpen;            // FSUIPC open and accepted; never cleared while loaded
 extern std::uint16_t SimVersion;    // offset 0x3308, 0 until read
 extern FsuipcRequest SimRequest;    // the module's one FsuipcRequest
+
+// Sets the simulator link state to its values at load: none, closed, 0, an empty request
+// (a test fixture's fresh module; no start-up does this).
+void ResetSimState();

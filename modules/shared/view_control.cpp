@@ -18,6 +18,15 @@ EyeAxis EyePosA = {};
 EyeAxis EyePosB = {};
 EyeAxis EyePosC = {};
 
+void ResetViewState() {
+    ViewMode = kViewModeHeading;
+    ViewHeading = ViewPitch = ViewBank = 0.0f;
+    ViewStep = 0;
+    for (std::int32_t& distance : EyeDistance)
+        distance = 0;
+    EyePosA = EyePosB = EyePosC = {};
+}
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;

@@ -60,6 +60,10 @@ extern EyeAxis EyePosC;             // second axis, shared by modes 4, 5 and 6
 // pause.
 void SendViewControl(std::uint32_t control, std::int32_t parameter);
 
+// Sets the view state above to its values at load, sending nothing (a test fixture's fresh
+// module; the module itself uses ResetViewControl).
+void ResetViewState();
+
 // The view reset: sends 66530; zeroes the angles, distances, positions, targets and
 // ViewStep; ViewMode 1; then the heading move with step 0 (66504 with parameter 0).
 void ResetViewControl();

@@ -5,7 +5,14 @@
 #include "tarvik_state.h"
 #include "tarvik_variant.h"
 
-const KeyMapPlayer kTarvikPlayer{&TarvikKeyMap, PanelWindowHandles, &SimMainWindow, &sleepTimeMs};
+namespace {
+
+// The pause after each simulator control: the simulator is given 1 ms.
+constexpr std::uint32_t kTarvikControlPauseMs = 1;
+
+} // namespace
+
+const KeyMapPlayer kTarvikPlayer{&TarvikKeyMap, PanelWindowHandles, &SimMainWindow, &SleepTime};
 
 void FindPanelWindows() {
     FindPanelWindows(kTarvikPlayer);

@@ -14,6 +14,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 #include "tarvik_actions.h"
 #include "tarvik_display.h"
 #include "tarvik_knob_tokens.h"
@@ -25,34 +26,18 @@
 namespace {
 
 // Autopilot offsets.
-constexpr std::uint16_t kApHeadingHoldOffset = 0x07C8;   // 4 bytes, switch
-constexpr std::uint16_t kApHeadingOffset = 0x07CC;       // 2 bytes, degrees * 65535 / 360
-constexpr std::uint16_t kApSpeedHoldOffset = 0x07DC;     // 4 bytes, switch
-constexpr std::uint16_t kApSpeedOffset = 0x07E2;         // 2 bytes, knots
-constexpr std::uint16_t kApAltitudeHoldOffset = 0x07D0;  // 4 bytes, switch
-constexpr std::uint16_t kApAltitudeOffset = 0x07D4;      // 4 bytes, metres * 65536
-constexpr std::uint16_t kApVerticalHoldOffset = 0x07EC;  // 4 bytes, switch
-constexpr std::uint16_t kApVerticalSpeedOffset = 0x07F2; // 2 bytes, signed feet per minute
-constexpr std::uint16_t kBarometerOffset = 0x0330;       // 2 bytes, millibars * 16
+constexpr std::uint16_t kApHeadingHoldOffset = 0x07C8;  // 4 bytes, switch
+constexpr std::uint16_t kApSpeedHoldOffset = 0x07DC;    // 4 bytes, switch
+constexpr std::uint16_t kApAltitudeHoldOffset = 0x07D0; // 4 bytes, switch
+constexpr std::uint16_t kApVerticalHoldOffset = 0x07EC; // 4 bytes, switch
 
 constexpr std::uint32_t kBarometricControl = 65584; // altimeter set to the local pressure
 
-// The simulator version whose autopilot heading runs one degree behind.
-constexpr std::uint16_t kHeadingOffByOneSimVersion = 7;
-
-constexpr double kFeetPerMetre = 3.28084;
-
 using namespace tarvik_knob;
-
-// The low 16 bits of value: what a 2-byte write of it holds.
-std::uint16_t Low16(std::int64_t value) {
-    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(value) & 0xFFFF);
-}
 
 // One autopilot switch, 4 bytes of 1 or 0.
 void WriteSwitch(std::uint16_t offset, bool on) {
-    const std::uint32_t value = on ? 1 : 0;
-    SimWrite(SimRequest, offset, 4, &value);
+    SimWrite32(offset, on ? 1 : 0);
 }
 
 // "SEL" and "HOLD" of a knob: its slot, else the hold switch on or off. Any other tail
@@ -67,25 +52,6 @@ void HandleSelectOrHold(const char* tail, const KnobSlots& slots, std::uint16_t 
     }
 }
 
-// The heading word: degrees * 65535 / 360, one degree more for the simulator version that
-// needs it. Three panel digits reach 466 degrees, beyond the word: it keeps the low bits.
-std::uint16_t HeadingWord(std::int32_t degrees) {
-    const std::int32_t sent = SimVersion == kHeadingOffByOneSimVersion ? degrees + 1 : degrees;
-    return Low16(TruncToInt32(sent * 65535.0 / 360.0));
-}
-
-// The altitude as metres * 65536; three panel digits reach 106500 feet, within 32 bits.
-std::uint32_t AltitudeWord(std::int32_t feet) {
-    return static_cast<std::uint32_t>(
-        static_cast<std::uint64_t>(TruncToInt64(feet / kFeetPerMetre * 65536.0)) & 0xFFFFFFFF);
-}
-
-// The barometer word, the nearest sixteenth of a millibar of hundredths of an inch; four
-// panel digits reach 16665, beyond the word: it keeps the low bits.
-std::uint16_t BarometerWord(std::int32_t hundredthsInch) {
-    return Low16(TruncToInt32(hundredthsInch * 1013.25 * 16.0 / 2992.0 + 0.5));
-}
-
 } // namespace
 
 void HandleHdgCommand(char* tail) {
@@ -94,8 +60,8 @@ void HandleHdgCommand(char* tail) {
     if (turn != Turn::None) {
         if (!PlayTurn(turn, kHeadingSlots)) {
             const std::int32_t degrees = PanelNumber(tail, 3);
-            const std::uint16_t word = HeadingWord(degrees);
-            if (SimWrite(SimRequest, kApHeadingOffset, 2, &word))
+            // Three panel digits reach 466 degrees, beyond the word: it keeps the low bits.
+            if (SimWrite16(sim_offset::kApHeading, ApHeadingWord(degrees, SimVersion)))
                 ApCaches.heading = static_cast<std::uint16_t>(degrees);
         }
     } else {
@@ -111,7 +77,7 @@ void HandleSpdCommand(char* tail) {
         if (!PlayTurn(turn, kSpeedSlots)) {
             // At most 9 * 100 + 15 * 10 + 15 knots: within the word.
             const std::uint16_t knots = static_cast<std::uint16_t>(PanelNumber(tail, 3));
-            if (SimWrite(SimRequest, kApSpeedOffset, 2, &knots))
+            if (SimWrite16(sim_offset::kApSpeed, knots))
                 ApCaches.speed = knots;
         }
     } else {
@@ -126,9 +92,9 @@ void HandleAltCommand(char* tail) {
     if (turn != Turn::None) {
         if (!PlayTurn(turn, kAltitudeSlots)) {
             const std::int32_t feet = PanelNumber(tail, 3) * 100;
-            const std::uint32_t word = AltitudeWord(feet);
-            // The cache in the page display's unit: feet, or hundreds of feet.
-            if (SimWrite(SimRequest, kApAltitudeOffset, 4, &word))
+            // Three panel digits reach 106500 feet, within the word. The cache in the page
+            // display's unit: feet, or hundreds of feet.
+            if (SimWrite32(sim_offset::kApAltitude, ApAltitudeWord(feet)))
                 ApCaches.altitude = static_cast<std::uint32_t>(
                     kTarvikVariant.altitudeInHundreds ? PanelNumber(tail, 3) : feet);
         }
@@ -143,9 +109,10 @@ void HandleVvsCommand(char* tail) {
     if (IsVerticalSpeedToken(tail)) {
         std::int32_t feetPerMinute = 0;
         if (VerticalSpeedFallback(tail, &feetPerMinute)) {
-            const std::int16_t word = static_cast<std::int16_t>(feetPerMinute);
-            if (SimWrite(SimRequest, kApVerticalSpeedOffset, 2, &word))
-                ApCaches.verticalSpeed = static_cast<std::uint16_t>(word);
+            const std::uint16_t word =
+                static_cast<std::uint16_t>(static_cast<std::int16_t>(feetPerMinute));
+            if (SimWrite16(sim_offset::kApVerticalSpeed, word))
+                ApCaches.verticalSpeed = word;
         }
     } else {
         HandleSelectOrHold(tail, kVerticalSpeedSlots, kApVerticalHoldOffset);
@@ -160,8 +127,9 @@ void HandleBarCommand(char* tail) {
     const char direction = strnlen(tail, kTailMax) == kTailMax ? tail[4] : '\0';
     if (direction == '+' || direction == '-') {
         if (!PlayKeyMapSlot(direction == '+' ? kBarometerSlots.up : kBarometerSlots.down)) {
-            const std::uint16_t word = BarometerWord(PanelNumber(tail, 4));
-            if (SimWrite(SimRequest, kBarometerOffset, 2, &word))
+            // Four panel digits reach 16665, beyond the word: it keeps the low bits.
+            const std::uint16_t word = AltimeterWord(PanelNumber(tail, 4));
+            if (SimWrite16(sim_offset::kAltimeter, word))
                 ApCaches.barometer = word;
         }
     } else if (TailStartsWith(tail, "SEL")) {

@@ -1,26 +1,22 @@
-// KSV2_Tarvk_* modules: the four exports of the module interface; nothing is thrown across
-// them.
-#include "module_abi.h"
+// KSV2_Tarvk_* modules: what the module's exports (module_entry.cpp) run; Proc_FP_CMD only
+// empties its text.
 #include "module_exports.h"
 #include "tarvik_fpcmd.h"
 #include "tarvik_init.h"
 #include "tarvik_state.h"
 
-KSV2_MODULE_EXPORT bool init_FP_CMD(const char* keyMap1, const char* keyMap2,
-                                    std::int32_t sleepTimeMs, bool fastRotate) {
-    return RunModuleStart(StartTarvikModule, ModuleInitialised, keyMap1, keyMap2, sleepTimeMs,
-                          fastRotate);
+namespace {
+
+constexpr ModuleEntry MakeEntry() {
+    ModuleEntry e;
+    e.start = StartTarvikModule;
+    e.dispatch = DispatchPanelRecord;
+    e.close = CloseTarvikModule;
+    e.text = EmptyText;
+    e.ready = &ModuleReady;
+    return e;
 }
 
-KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
-    RunModuleDispatch(DispatchPanelRecord, record);
-}
+} // namespace
 
-KSV2_MODULE_EXPORT void close_FP_CMD() {
-    RunModuleClose(CloseTarvikModule);
-}
-
-// Kept for the modules' common interface: empties the text and does nothing else.
-KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(EmptyText, text);
-}
+const ModuleEntry kModuleEntry = MakeEntry();

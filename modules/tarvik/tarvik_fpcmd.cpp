@@ -7,8 +7,10 @@
 // page, "USR" can answer; every other message leaves the record empty.
 #include "tarvik_fpcmd.h"
 
+#include "link_words.h"
 #include "clock.h"
 #include "sim_link.h"
+#include "sim_values.h"
 #include "tarvik_actions.h"
 #include "tarvik_display.h"
 #include "tarvik_state.h"
@@ -28,8 +30,8 @@ constexpr int kFlapsDownSlot = 4; // "FLPINC"
 constexpr std::uint32_t kFlapsIncrControl = 65758;
 constexpr std::uint32_t kFlapsDecrControl = 65759;
 constexpr std::uint16_t kGearLeverOffset = 0x0BE8; // 4 bytes: 0 up, 16383 down
-constexpr std::int32_t kGearLeverUp = 0;
-constexpr std::int32_t kGearLeverDown = 16383;
+constexpr std::uint32_t kGearLeverUp = 0;
+constexpr std::uint32_t kGearLeverDown = 16383;
 
 // The groups whose handler takes the tail and never answers, in matching order.
 struct GroupHandler {
@@ -96,10 +98,10 @@ void FsuipcGearFlapFallback(GearFlapCommand command) {
         SendSimControl(kFlapsDecrControl);
         break;
     case GearFlapCommand::GearUp:
-        SimWrite(SimRequest, kGearLeverOffset, 4, &kGearLeverUp);
+        SimWrite32(kGearLeverOffset, kGearLeverUp);
         break;
     case GearFlapCommand::GearDown:
-        SimWrite(SimRequest, kGearLeverOffset, 4, &kGearLeverDown);
+        SimWrite32(kGearLeverOffset, kGearLeverDown);
         break;
     }
 }
@@ -155,11 +157,11 @@ bool StreamPageLabels(PanelRecord& record) {
 } // namespace
 
 void DispatchPanelRecord(PanelRecord& record) {
-    if (!ModuleInitialised) {
+    if (!ModuleReady) {
         RecordClear(record);
         return;
     }
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         if (StreamPageLabels(record))
             return;
         RecordClear(record);

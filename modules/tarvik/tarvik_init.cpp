@@ -30,8 +30,8 @@ constexpr KeyMapStartTexts kTarvikKeyMap{
 bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sleepTime,
                        bool fastRotateFlag) {
     (void)keyMap2;
-    ModuleInitialised = false;
-    sleepTimeMs = sleepTime;
+    ModuleReady = false;
+    SleepTime = sleepTime;
     fastRotate = fastRotateFlag;
 
     if (!ModuleIniStart(TarvikIni, kTarvikIniPath, kTarvikMainSection, kTarvikCaption))
@@ -53,7 +53,7 @@ bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
         return false;
     if (kTarvikVariant.startAddOn != nullptr && !kTarvikVariant.startAddOn())
         return false;
-    ModuleInitialised = true;
+    ModuleReady = true;
     return true;
 }
 

@@ -6,7 +6,7 @@
 // The start-up: reads ".\Tarvk.ini" (LastSelection, "VOR_Beeper", the six label lines),
 // resets the display state, loads the key map (from keyMap1 or the open-file dialog), finds
 // the simulator's main window and opens and checks the FSUIPC link once per load. True when
-// the module is ready (ModuleInitialised); false with a stop message for a missing profile,
+// the module is ready (ModuleReady); false with a stop message for a missing profile,
 // key map or an FSUIPC older than 3.7, and silently while the simulator is not running;
 // a module with an aircraft add-on then connects to it as its last step.
 // keyMap2 is not used; sleepTimeMs and fastRotate are kept.

@@ -21,3 +21,13 @@ void ResetLvldPageDisplay() {
     LvldFma.rollMode = 0;
     LvldFma.apEngageState = 0;
 }
+
+void ResetTarvikLvldState() {
+    LvldData = {};
+    LvldApValues = {};
+    LvldFma = {};
+    LvldEfis = {};
+    EfisRangeKnob = false;
+    RangeMarkerPending = false;
+    ModeMarkerPending = false;
+}

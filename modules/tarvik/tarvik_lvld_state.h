@@ -69,5 +69,9 @@ extern bool EfisRangeKnob;      // the page's knob steps the range (else the mod
 extern bool RangeMarkerPending; // the range marker "DSPS0300" is due
 extern bool ModeMarkerPending;  // the mode marker "DSPS1100" is due
 
+// Sets the state above to its values at load (a test fixture's fresh module; no start-up
+// does this).
+void ResetTarvikLvldState();
+
 // Sets the Level-D pages' start-up values (kTarvikVariant.resetPageDisplay).
 void ResetLvldPageDisplay();

@@ -8,18 +8,13 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 #include "tarvik_display_state.h"
 #include "tarvik_state.h"
 
 namespace {
 
-constexpr std::uint16_t kApSpeedOffset = 0x07E2;
-constexpr std::uint16_t kApHeadingOffset = 0x07CC;
-constexpr std::uint16_t kApAltitudeOffset = 0x07D4;
-constexpr std::uint16_t kApVerticalSpeedOffset = 0x07F2;
-constexpr std::uint16_t kAltimeterOffset = 0x0330;
 constexpr std::uint16_t kThrottleOffset = 0x088C;
-constexpr std::uint16_t kHeadingTruncatingSimVersion = 7;
 constexpr std::int16_t kThrottleMaxBelow = 16220; // above it the panel shows "MAX"
 
 // Takes a changed value into its cache: a value sent again after an invalidation becomes
@@ -37,7 +32,7 @@ template <typename T> bool TakeApValue(EditedApCode code, T& cache, T value, T i
 }
 
 bool AnswerSpeed(PanelRecord& record) {
-    if (!SimRead(SimRequest, kApSpeedOffset, 2))
+    if (!SimRead(SimRequest, sim_offset::kApSpeed, 2))
         return false;
     const std::uint16_t speed = SimRequestU16(SimRequest);
     if (!TakeApValue(kEditedSpeed, ApCaches.speed, speed, kInvalidated16))
@@ -47,13 +42,9 @@ bool AnswerSpeed(PanelRecord& record) {
 }
 
 bool AnswerHeading(PanelRecord& record) {
-    if (!SimRead(SimRequest, kApHeadingOffset, 2))
+    if (!SimRead(SimRequest, sim_offset::kApHeading, 2))
         return false;
-    // The full circle is the word 65535; one simulator version truncates, the others round.
-    double degrees = SimRequestU16(SimRequest) * 360.0 / 65535.0;
-    if (SimVersion != kHeadingTruncatingSimVersion)
-        degrees += 0.5;
-    const std::uint16_t heading = static_cast<std::uint16_t>(TruncToInt32(degrees));
+    const std::uint16_t heading = ApHeadingDegrees(SimRequestU16(SimRequest), SimVersion);
     if (!TakeApValue(kEditedHeading, ApCaches.heading, heading, kInvalidated16))
         return false;
     ReplyFormat(record, "HDG%03d", static_cast<int>(heading));
@@ -61,11 +52,10 @@ bool AnswerHeading(PanelRecord& record) {
 }
 
 bool AnswerAltitude(PanelRecord& record) {
-    if (!SimRead(SimRequest, kApAltitudeOffset, 4))
+    if (!SimRead(SimRequest, sim_offset::kApAltitude, 4))
         return false;
-    // Metres times 65536 to feet, rounded: at most about 215000, far below the mark.
-    const double feet = SimRequestU32(SimRequest) * 3.28084 / 65536.0 + 0.5;
-    const std::uint32_t altitude = static_cast<std::uint32_t>(TruncToInt64(feet));
+    // At most about 215000 feet, far below the invalidation mark.
+    const std::uint32_t altitude = ApAltitudeFeet(SimRequestU32(SimRequest));
     if (!TakeApValue(kEditedAltitude, ApCaches.altitude, altitude, kInvalidated32))
         return false;
     ReplyFormat(record, "ALT%05u", static_cast<unsigned>(altitude));
@@ -75,7 +65,7 @@ bool AnswerAltitude(PanelRecord& record) {
 // The vertical speed and the altimeter setting compare the word itself: a new word that
 // shows the same number is sent again.
 bool AnswerVerticalSpeed(PanelRecord& record) {
-    if (!SimRead(SimRequest, kApVerticalSpeedOffset, 2))
+    if (!SimRead(SimRequest, sim_offset::kApVerticalSpeed, 2))
         return false;
     const std::uint16_t word = SimRequestU16(SimRequest);
     if (!TakeApValue(kEditedVerticalSpeed, ApCaches.verticalSpeed, word, kInvalidated16))
@@ -85,13 +75,12 @@ bool AnswerVerticalSpeed(PanelRecord& record) {
 }
 
 bool AnswerAltimeter(PanelRecord& record) {
-    if (!SimRead(SimRequest, kAltimeterOffset, 2))
+    if (!SimRead(SimRequest, sim_offset::kAltimeter, 2))
         return false;
     const std::uint16_t word = SimRequestU16(SimRequest);
     if (!TakeApValue(kEditedBarometer, ApCaches.barometer, word, kInvalidated16))
         return false;
-    // Sixteenths of a millibar to hundredths of an inch of mercury, rounded.
-    ReplyFormat(record, "BAR%04d", TruncToInt32(word * 2992.0 / 16212.0 + 0.5));
+    ReplyFormat(record, "BAR%04d", AltimeterHundredthsInch(word));
     return true;
 }
 

@@ -6,6 +6,7 @@
 // again in the next poll.
 #include "tarvik_display.h"
 
+#include "link_words.h"
 #include "radio_display.h"
 #include "reply_text.h"
 #include "sim_link.h"
@@ -127,5 +128,5 @@ void AnswerDisplayPoll(PanelRecord& record) {
     // Nothing changed: the hub closes when the simulator has gone.
     SimMainWindow = FindSimMainWindow();
     if (SimMainWindow == nullptr)
-        ReplyFormat(record, "CMDEXIT");
+        ReplyFormat(record, "%s", kCmdExit);
 }

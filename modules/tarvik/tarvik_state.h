@@ -42,10 +42,10 @@ enum TarvikPageMode : std::int32_t {
 };
 
 // ---- start-up ----
-extern bool ModuleInitialised;   // the last init_FP_CMD returned true
-extern std::int32_t sleepTimeMs; // init_FP_CMD's sleep time, for key-map playback
-extern bool fastRotate;          // init_FP_CMD's fast-rotate flag, kept and not used
-extern ModuleIni TarvikIni;      // ".\Tarvk.ini" and the profile section last started with
+extern bool ModuleReady;       // the last init_FP_CMD returned true
+extern std::int32_t SleepTime; // init_FP_CMD's sleep time, for key-map playback
+extern bool fastRotate;        // init_FP_CMD's fast-rotate flag, kept and not used
+extern ModuleIni TarvikIni;    // ".\Tarvk.ini" and the profile section last started with
 
 // ---- key map ----
 extern char KeyMapPath[kKeyMapPathSize];                    // the key-map file last used
@@ -60,3 +60,9 @@ extern std::int32_t PageMode; // the page the panel shows, 0 to 7 (TarvikPageMod
 extern char PageLabelBuffer[kTarvikLabelPages][kPageLabelBufferSize]; // APC, APM, USR
 extern std::int32_t PageLabelPosition;        // where the label stream stands in its text
 extern bool PageLabelSent[kTarvikLabelPages]; // each text streamed completely
+
+// Sets the module-wide state above, the radio state and the display state
+// (tarvik_display_state.h, tarvik_display.h) to their values at load (a test fixture's
+// fresh module; no start-up does this). The simulator link and the aircraft add-on's state
+// are left alone.
+void ResetTarvikState();

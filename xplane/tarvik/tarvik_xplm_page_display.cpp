@@ -17,8 +17,19 @@
 #include <cinttypes>
 #include <cstring>
 
-XplmAttitudeState XplmAttitude = {
+namespace {
+
+constexpr XplmAttitudeState kAttitudeAtLoad = {
     true, 0, kAttitudeUnsent, kAttitudeUnsent, kAttitudeUnsent, kAttitudeUnsent, kAttitudeUnsent};
+
+} // namespace
+
+XplmAttitudeState XplmAttitude = kAttitudeAtLoad;
+
+void ResetXplmTarvikState() {
+    XplmAttitude = kAttitudeAtLoad;
+    TarvikDatarefs = {};
+}
 
 namespace {
 

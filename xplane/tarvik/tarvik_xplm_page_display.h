@@ -24,6 +24,10 @@ struct XplmAttitudeState {
 constexpr std::int32_t kAttitudeUnsent = 999;
 extern XplmAttitudeState XplmAttitude;
 
+// Sets XplmAttitude and the dataref handles to their values at load (a test fixture's fresh
+// module; no start-up does this).
+void ResetXplmTarvikState();
+
 // Answers a poll into record (emptied first): at most one reply of at most 8 characters.
 // The lamps share ApLampOn with the FS page display (the start-up turns APM, NAV, APR, BCR,
 // HDG, ALT and SPD off); a lamp changes only with its reply.

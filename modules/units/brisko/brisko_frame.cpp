@@ -7,11 +7,12 @@
 // are not searched here: the slot player searches them before each mouse step.
 #include "brisko_frame.h"
 
+#include "link_words.h"
 #include "brisko_handlers.h"
 #include "brisko_state.h"
 #include "fsuipc.h"
 #include "keymap_file.h"
-#include "panel_placement.h"
+#include "brisko_placement.h"
 #include "sim_link.h"
 #include "sim_window.h"
 
@@ -48,7 +49,7 @@ bool StartBriskoModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
                        bool fastRotate) {
     (void)keyMap2;
     (void)fastRotate;
-    SleepTimeMs = sleepTimeMs;
+    SleepTime = sleepTimeMs;
     ModuleReady = false;
 
     if (!ModuleIniStart(BriskoIni, kBriskoIniPath, kBriskoMainSection, kBriskoCaption))
@@ -77,10 +78,10 @@ void DispatchBriskoRecord(PanelRecord& record) {
     }
     // The handlers read the text as a string: a record without its zero ends at 8.
     record.text[kRecordTextMax] = '\0';
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         SimMainWindow = FindSimMainWindow();
         if (SimMainWindow == nullptr)
-            RecordSet(record, "CMDEXIT");
+            RecordSet(record, kCmdExit);
         else
             RecordClear(record);
         return;

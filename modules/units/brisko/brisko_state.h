@@ -6,6 +6,7 @@
 // of the virtual cockpit lives in view_control.h.
 #pragma once
 
+#include "module_instance.h"
 #include "desktop.h"
 #include "keymap_file.h"
 #include "keymap_image.h"
@@ -30,12 +31,15 @@ enum BriskoBlock : int {
 constexpr int kBriskoBlockCount = 5;
 
 extern bool ModuleReady;                 // the last init_FP_CMD returned true
-extern std::int32_t SleepTimeMs;         // init_FP_CMD's sleep time: the slot player's pause
+extern std::int32_t SleepTime;           // init_FP_CMD's sleep time: the slot player's pause
 extern ModuleIni BriskoIni;              // ".\Brsko.ini" and the profile section last started with
 extern char KeyMapPath[kKeyMapPathSize]; // the key-map file last used
 extern KeyMapImage BriskoKeyMap;         // the module's KeyMapImage
 extern DesktopWindow PanelWindowHandles[kBriskoBlockCount]; // CDU, AUX, ND, MFD, View
-extern void* ModuleInstance; // the module library's instance handle (Windows: DllMain)
 
 // The module's slot player over the key map, its windows, SimMainWindow and the sleep time.
 extern const KeyMapPlayer kBriskoPlayer;
+
+// Sets the module-wide state above, the simulator link and the view state to their values
+// at load (a test fixture's fresh module; no start-up does this).
+void ResetBriskoState();

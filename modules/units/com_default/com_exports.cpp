@@ -1,10 +1,9 @@
 // KSV2_COM_DEFAULT_FSUIPC: the radio stack through FSUIPC, with no key map.
 //
-// The module interface's four exports; nothing is thrown across them.
+// What the module's exports (module_entry.cpp) run.
 #include "com_fpcmd.h"
 #include "com_init.h"
 #include "com_state.h"
-#include "module_abi.h"
 #include "module_exports.h"
 
 namespace {
@@ -14,23 +13,15 @@ bool Start(const char*, const char*, std::int32_t, bool) {
     return radio_stack::StartComModule();
 }
 
+constexpr ModuleEntry MakeEntry() {
+    ModuleEntry e;
+    e.start = Start;
+    e.dispatch = radio_stack::DispatchComRecord;
+    e.close = radio_stack::CloseComModule;
+    e.ready = &radio_stack::ModuleReady;
+    return e;
+}
+
 } // namespace
 
-KSV2_MODULE_EXPORT bool init_FP_CMD(const char* keyMap1, const char* keyMap2,
-                                    std::int32_t sleepTimeMs, bool fastRotate) {
-    return RunModuleStart(Start, radio_stack::ComReady, keyMap1, keyMap2, sleepTimeMs, fastRotate);
-}
-
-KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
-    RunModuleDispatch(radio_stack::DispatchComRecord, record);
-}
-
-// Closes the FSUIPC link.
-KSV2_MODULE_EXPORT void close_FP_CMD() {
-    RunModuleClose(radio_stack::CloseComModule);
-}
-
-// Kept for the modules' common interface, with an empty body.
-KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(nullptr, text);
-}
+const ModuleEntry kModuleEntry = MakeEntry();

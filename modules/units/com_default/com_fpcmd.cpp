@@ -1,6 +1,7 @@
 // The radio-stack module's dispatch (see com_fpcmd.h).
 #include "com_fpcmd.h"
 
+#include "link_words.h"
 #include "com_handlers.h"
 #include "com_poll.h"
 #include "com_state.h"
@@ -23,12 +24,12 @@ constexpr GroupHandler kGroups[] = {
 } // namespace
 
 void DispatchComRecord(PanelRecord& record) {
-    if (!ComReady) {
+    if (!ModuleReady) {
         RecordClear(record);
         return;
     }
     record.text[kRecordTextMax] = '\0'; // the hub's record holds at most 8 characters
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         AnswerDisplayPoll(record);
         return;
     }

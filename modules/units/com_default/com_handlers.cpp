@@ -6,6 +6,7 @@
 #include "reply_text.h"
 #include "sim_link.h"
 #include "sim_state.h"
+#include "sim_values.h"
 
 #include <cstdint>
 #include <cstring>
@@ -18,29 +19,12 @@ bool Is(const MessageTail& tail, const char* name) {
     return std::strncmp(tail.c, name, std::strlen(name)) == 0;
 }
 
-void Write16(std::uint16_t offset, std::uint16_t value) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(value),
-                                    static_cast<unsigned char>(value >> 8)};
-    SimWrite(SimRequest, offset, 2, bytes);
-}
-
-void Write8(std::uint16_t offset, std::uint8_t value) {
-    SimWrite(SimRequest, offset, 1, &value);
-}
-
-void Write32(std::uint16_t offset, std::uint32_t value) {
-    unsigned char bytes[4];
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    SimWrite(SimRequest, offset, 4, bytes);
-}
-
 // Reads the audio selection, lets change turn it into the new one and writes that back.
 // A failed read writes nothing: the bits would come from a stale request.
 template <typename Change> void ChangeAudioSelection(Change change) {
     if (!SimRead(SimRequest, kAudioSelection, 1))
         return;
-    Write8(kAudioSelection, change(SimRequest.data[0]));
+    SimWrite8(kAudioSelection, change(SimRequest.data[0]));
 }
 
 // Three panel digits as a BCD word: d1*0x100 + d2*0x10 + d3.
@@ -55,10 +39,10 @@ void SwapInNav(int radio, const char* digits) {
     const std::uint16_t standby = radio == 0 ? kNav1Standby : kNav2Standby;
     // Only a value the simulator gave goes to the standby.
     if (SimRead(SimRequest, active, 2))
-        Write16(standby, SimRequestU16(SimRequest));
+        SimWrite16(standby, SimRequestU16(SimRequest));
     ComCaches.navStandby[radio] = ComCaches.navActive[radio];
     ComCaches.navActive[radio] = PanelBcd4(digits);
-    Write16(active, ComCaches.navActive[radio]);
+    SimWrite16(active, ComCaches.navActive[radio]);
 }
 
 } // namespace
@@ -72,10 +56,10 @@ void HandleComCommand(const char* text) {
         });
     } else if (tail.c[0] == 'X') {
         ComCaches.comActive[0] = PanelBcd4(tail.c + 1);
-        Write16(kCom1Active, ComCaches.comActive[0]);
+        SimWrite16(kCom1Active, ComCaches.comActive[0]);
     } else if (tail.c[0] == 'x') {
         ComCaches.comActive[1] = PanelBcd4(tail.c + 1);
-        Write16(kCom2Active, ComCaches.comActive[1]);
+        SimWrite16(kCom2Active, ComCaches.comActive[1]);
     }
 }
 
@@ -98,17 +82,18 @@ void HandleNavCommand(const char* text) {
         break;
     case 'S':
         ComCaches.navStandby[0] = PanelBcd4(tail.c + 1);
-        Write16(kNav1Standby, ComCaches.navStandby[0]);
+        SimWrite16(kNav1Standby, ComCaches.navStandby[0]);
         break;
     case 's':
         ComCaches.navStandby[1] = PanelBcd4(tail.c + 1);
-        Write16(kNav2Standby, ComCaches.navStandby[1]);
+        SimWrite16(kNav2Standby, ComCaches.navStandby[1]);
         break;
     case 'O':
     case 'o': {
         // Three decimal digits, each 0 to 15 by its low bits: at most 1665 degrees.
         const std::int32_t course = PanelNumber(tail.c + 1, 3);
-        Write16(tail.c[0] == 'O' ? kNav1Course : kNav2Course, static_cast<std::uint16_t>(course));
+        SimWrite16(tail.c[0] == 'O' ? kNav1Course : kNav2Course,
+                   static_cast<std::uint16_t>(course));
         break;
     }
     default:
@@ -123,16 +108,16 @@ void HandleAdfCommand(const char* text) {
             [](std::uint8_t v) { return static_cast<std::uint8_t>(v ^ kAudioAdfIdent); });
     } else if (tail.c[0] == 'X') {
         ComCaches.adfFrequency = PanelBcd3(tail.c + 1);
-        Write16(kAdfFrequency, ComCaches.adfFrequency);
+        SimWrite16(kAdfFrequency, ComCaches.adfFrequency);
     }
 }
 
 void HandleDmeCommand(const char* text) {
     const MessageTail tail = ReadMessageTail(text);
     if (Is(tail, "1ON"))
-        Write16(kDmeSelector, 1);
+        SimWrite16(kDmeSelector, 1);
     else if (Is(tail, "2ON"))
-        Write16(kDmeSelector, 2);
+        SimWrite16(kDmeSelector, 2);
 }
 
 void HandleTrnCommand(const char* text) {
@@ -141,19 +126,19 @@ void HandleTrnCommand(const char* text) {
     const bool modeEnabled = ComCaches.transponderEnable != 0;
     if (Is(tail, "ON")) {
         if (modeEnabled)
-            Write8(kTransponderMode, 0);
+            SimWrite8(kTransponderMode, 0);
     } else if (Is(tail, "STBY")) {
         if (modeEnabled)
-            Write8(kTransponderMode, 1);
+            SimWrite8(kTransponderMode, 1);
     } else if (Is(tail, "IDEN")) {
         if (modeEnabled)
-            Write8(kTransponderIdent, 1);
+            SimWrite8(kTransponderIdent, 1);
     } else if (Is(tail, "VFR")) {
         ComCaches.squawk = kSquawkAtStart;
-        Write16(kSquawk, ComCaches.squawk);
+        SimWrite16(kSquawk, ComCaches.squawk);
     } else if (tail.c[0] == 'x') {
         ComCaches.squawk = PanelBcd4(tail.c + 1);
-        Write16(kSquawk, ComCaches.squawk);
+        SimWrite16(kSquawk, ComCaches.squawk);
     }
 }
 
@@ -166,13 +151,13 @@ void HandleAplCommand(const char* text) {
     for (int lamp = 0; lamp < kLampCount; ++lamp) {
         if (!Is(tail, kLampButtons[lamp]))
             continue;
-        Write32(LampSwitch(lamp), ComCaches.lamps[lamp] == 0 ? 1u : 0u);
+        SimWrite32(LampSwitch(lamp), ComCaches.lamps[lamp] == 0 ? 1u : 0u);
         return;
     }
     if (Is(tail, "GS"))
-        Write32(kGlideSlopeSwitch, 1);
+        SimWrite32(kGlideSlopeSwitch, 1);
     else if (Is(tail, "TOGA"))
-        Write32(kTogaSwitch, 1);
+        SimWrite32(kTogaSwitch, 1);
 }
 
 } // namespace radio_stack

@@ -21,7 +21,7 @@ ModuleIni comIni;
 } // namespace
 
 bool StartComModule() {
-    ComReady = false;
+    ModuleReady = false;
     if (!ModuleIniStart(comIni, kComIniPath, kComMainSection, kComCaption))
         return false;
     ModuleIniReadYesFlag(comIni, "VOR_Beeper", ComVorBeeper);
@@ -30,7 +30,7 @@ bool StartComModule() {
     SimMainWindow = FindSimMainWindow();
     if (!SimLinkConnect(SimMainWindow, SimLinkOpen, SimRequest, kComCaption))
         return false;
-    ComReady = true;
+    ModuleReady = true;
     return true;
 }
 

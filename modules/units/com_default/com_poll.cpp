@@ -1,6 +1,7 @@
 // The radio stack's display poll (see com_poll.h).
 #include "com_poll.h"
 
+#include "link_words.h"
 #include "radio_display.h"
 
 #include "com_dme_text.h"
@@ -229,7 +230,7 @@ void AnswerDisplayPoll(PanelRecord& record) {
         return;
     SimMainWindow = FindSimMainWindow();
     if (SimMainWindow == nullptr)
-        RecordSet(record, "CMDEXIT");
+        RecordSet(record, kCmdExit);
 }
 
 } // namespace radio_stack

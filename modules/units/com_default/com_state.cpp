@@ -7,10 +7,17 @@
 
 namespace radio_stack {
 
-bool ComReady = false;
+bool ModuleReady = false;
 bool ComVorBeeper = false;
 bool ComThrAsVsHold = false;
 ComPollCaches ComCaches{};
+
+void ResetComState() {
+    ModuleReady = false;
+    ComVorBeeper = false;
+    ComThrAsVsHold = false;
+    ResetComCaches();
+}
 
 void ResetComCaches() {
     ComPollCaches& c = ComCaches;

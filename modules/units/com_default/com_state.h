@@ -56,13 +56,17 @@ struct ComPollCaches {
     std::uint32_t lamps[kLampCount]; // 0/1: the state last reported to the panel
 };
 
-extern bool ComReady;       // the start-up succeeded; FP_CMD answers only while set
+extern bool ModuleReady;    // the start-up succeeded; FP_CMD answers only while set
 extern bool ComVorBeeper;   // "VOR_Beeper": the NAV ident buttons toggle the ident audio
 extern bool ComThrAsVsHold; // "THR_as_VS_hold": THR uses 0x07EC instead of 0x0810
 extern ComPollCaches ComCaches;
 
 // Sets every cache to its start value (each start-up does).
 void ResetComCaches();
+
+// Sets the module-wide state above to its values at load, the caches to their start values
+// (a test fixture's fresh module; no start-up does this).
+void ResetComState();
 
 // The autopilot switch (4 bytes) behind lamp, a ComLamp: THR's is 0x07EC with
 // THR_as_VS_hold, else 0x0810.

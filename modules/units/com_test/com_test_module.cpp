@@ -8,7 +8,7 @@
 #include "com_test_replies.h"
 
 #include "desktop.h"
-#include "module_abi.h"
+#include "module_exports.h"
 #include "module_ini.h"
 #include "sim_window.h"
 
@@ -19,7 +19,7 @@ constexpr char kMainSection[] = "COM";
 constexpr char kCaption[] = "Kestov/Corvane";
 
 // Module-wide state: one panel per hub process.
-bool moduleReady = false;
+bool ModuleReady = false;
 ModuleIni moduleIni;
 // Read and kept as the radio-stack module keeps them; the test patterns do not depend on
 // them, nor on the simulator's window.
@@ -28,47 +28,38 @@ bool thrAsVsHold = false;
 DesktopWindow simMainWindow = nullptr;
 
 bool StartModule() {
-    moduleReady = false;
+    ModuleReady = false;
     if (!ModuleIniStart(moduleIni, kIniPath, kMainSection, kCaption))
         return false;
     ModuleIniReadYesFlag(moduleIni, "VOR_Beeper", vorBeeper);
     ModuleIniReadYesFlag(moduleIni, "THR_as_VS_hold", thrAsVsHold);
     simMainWindow = FindSimMainWindow();
-    moduleReady = true; // with or without a simulator
+    ModuleReady = true; // with or without a simulator
     return true;
+}
+
+// The four arguments are ignored: the module has no key map and no pauses.
+bool Start(const char*, const char*, std::int32_t, bool) {
+    return StartModule();
+}
+
+void Dispatch(PanelRecord& record) {
+    if (!ModuleReady) {
+        RecordClear(record);
+        return;
+    }
+    AnswerTestPattern(record);
+}
+
+// Nothing to close (there is no simulator link) and Proc_FP_CMD's body is empty.
+constexpr ModuleEntry MakeEntry() {
+    ModuleEntry e;
+    e.start = Start;
+    e.dispatch = Dispatch;
+    e.ready = &ModuleReady;
+    return e;
 }
 
 } // namespace
 
-// The four arguments are ignored: the module has no key map and no pauses.
-KSV2_MODULE_EXPORT bool init_FP_CMD(const char* keyMap1, const char* keyMap2,
-                                    std::int32_t sleepTimeMs, bool fastRotate) {
-    (void)keyMap1;
-    (void)keyMap2;
-    (void)sleepTimeMs;
-    (void)fastRotate;
-    try {
-        return StartModule();
-    } catch (...) {
-        moduleReady = false;
-        return false;
-    }
-}
-
-KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
-    if (record == nullptr)
-        return;
-    if (!moduleReady) {
-        RecordClear(*record);
-        return;
-    }
-    AnswerTestPattern(*record);
-}
-
-// Nothing to close: there is no simulator link.
-KSV2_MODULE_EXPORT void close_FP_CMD() {}
-
-// Kept empty for the modules' common interface.
-KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    (void)text;
-}
+const ModuleEntry kModuleEntry = MakeEntry();

@@ -1,8 +1,7 @@
-// KSV2_Drevn_FSUIPC: the Drevan motion unit through FSUIPC. The four exports of the module
-// interface; nothing is thrown across them.
+// KSV2_Drevn_FSUIPC: the Drevan motion unit through FSUIPC. What the module's
+// exports (module_entry.cpp) run.
 #include "drevan_frame.h"
 #include "drevan_state.h"
-#include "module_abi.h"
 #include "module_exports.h"
 
 namespace {
@@ -12,22 +11,16 @@ bool Start(const char*, const char*, std::int32_t sleepTimeMs, bool) {
     return StartDrevanModule(sleepTimeMs);
 }
 
+constexpr ModuleEntry MakeEntry() {
+    ModuleEntry e;
+    e.start = Start;
+    e.dispatch = DispatchDrevanRecord;
+    e.close = CloseDrevanModule;
+    e.text = EmptyText;
+    e.ready = &ModuleReady;
+    return e;
+}
+
 } // namespace
 
-KSV2_MODULE_EXPORT bool init_FP_CMD(const char* keyMap1, const char* keyMap2,
-                                    std::int32_t sleepTimeMs, bool fastRotate) {
-    return RunModuleStart(Start, ModuleReady, keyMap1, keyMap2, sleepTimeMs, fastRotate);
-}
-
-KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
-    RunModuleDispatch(DispatchDrevanRecord, record);
-}
-
-KSV2_MODULE_EXPORT void close_FP_CMD() {
-    RunModuleClose(CloseDrevanModule);
-}
-
-// Kept for the modules' common interface: empties the text and does nothing else.
-KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(EmptyText, text);
-}
+const ModuleEntry kModuleEntry = MakeEntry();

@@ -1,6 +1,7 @@
 // The Drevan module's start-up, dispatch and close.
 #include "drevan_frame.h"
 
+#include "link_words.h"
 #include "drevan_motion.h"
 #include "drevan_settings.h"
 #include "drevan_state.h"
@@ -11,7 +12,7 @@
 #include <cstring>
 
 bool StartDrevanModule(std::int32_t delayMs) {
-    DelayMs = delayMs;
+    SleepTime = delayMs;
     ModuleReady = false;
     if (!ModuleIniStart(DrevanIni, kDrevanIniPath, kDrevanMainSection, kDrevanCaption))
         return false;
@@ -26,10 +27,10 @@ void DispatchDrevanRecord(PanelRecord& record) {
     if (!ModuleReady) {
         // At least four digits; a delay that needs more than the record's 8 characters is
         // cut.
-        ReplyFormat(record, "DLY%04d", static_cast<int>(DelayMs));
+        ReplyFormat(record, "DLY%04d", static_cast<int>(SleepTime));
         return;
     }
-    if (std::strncmp(record.text, "DSP", 3) == 0)
+    if (std::strncmp(record.text, kGroupDisplay, 3) == 0)
         AnswerDisplayPoll(record);
 }
 

@@ -1,7 +1,7 @@
 // The Drevan module's state and its values at load.
 #include "drevan_state.h"
 
-std::int32_t DelayMs = kDelayAtLoad;
+std::int32_t SleepTime = kDelayAtLoad;
 bool ModuleReady = false;
 ModuleIni DrevanIni = {};
 DrevanSettings Settings;
@@ -14,7 +14,7 @@ std::int32_t HeadingReference = 0;
 std::int64_t NeutralCount = 0;
 
 void ResetDrevanState() {
-    DelayMs = kDelayAtLoad;
+    SleepTime = kDelayAtLoad;
     ModuleReady = false;
     SimLinkOpen = false;
     DrevanIni = {};

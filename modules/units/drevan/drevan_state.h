@@ -24,9 +24,9 @@ constexpr int kDrevanAxisCount = 3;
 constexpr std::int32_t kLastValueAtLoad = 999;
 constexpr std::int32_t kDelayAtLoad = 100;
 
-extern std::int32_t DelayMs; // init_FP_CMD's sleep time, the answer while not ready
-extern bool ModuleReady;     // the last init_FP_CMD returned true
-extern ModuleIni DrevanIni;  // ".\Drevn.ini" and the profile section last started with
+extern std::int32_t SleepTime; // init_FP_CMD's sleep time, the answer while not ready
+extern bool ModuleReady;       // the last init_FP_CMD returned true
+extern ModuleIni DrevanIni;    // ".\Drevn.ini" and the profile section last started with
 extern DrevanSettings Settings;
 
 extern int AxisTurn; // the axis the next poll serves

@@ -1,6 +1,5 @@
-// KSV2_Stovik_DEFAULT: the Stovik instrument panel through FSUIPC, with no key map. The
-// four exports of the module interface; nothing is thrown across them.
-#include "module_abi.h"
+// KSV2_Stovik_DEFAULT: the Stovik instrument panel through FSUIPC, with no key map. What
+// the module's exports (module_entry.cpp) run; Proc_FP_CMD takes one message, no reply.
 #include "module_exports.h"
 #include "stovik_fpcmd.h"
 #include "stovik_init.h"
@@ -22,22 +21,16 @@ void HandleText(char* text) {
     HandleStovikMessage(record);
 }
 
+constexpr ModuleEntry MakeEntry() {
+    ModuleEntry e;
+    e.start = Start;
+    e.dispatch = DispatchStovikRecord;
+    e.close = CloseStovikModule;
+    e.text = HandleText;
+    e.ready = &ModuleReady;
+    return e;
+}
+
 } // namespace
 
-KSV2_MODULE_EXPORT bool init_FP_CMD(const char* keyMap1, const char* keyMap2,
-                                    std::int32_t sleepTimeMs, bool fastRotate) {
-    return RunModuleStart(Start, StovikReady, keyMap1, keyMap2, sleepTimeMs, fastRotate);
-}
-
-KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
-    RunModuleDispatch(DispatchStovikRecord, record);
-}
-
-KSV2_MODULE_EXPORT void close_FP_CMD() {
-    RunModuleClose(CloseStovikModule);
-}
-
-// The message handler on its own: no reply, the text is left as it is.
-KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(HandleText, text);
-}
+const ModuleEntry kModuleEntry = MakeEntry();

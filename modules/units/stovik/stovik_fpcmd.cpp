@@ -1,14 +1,19 @@
 // The Stovik module's dispatch and message handler (see stovik_fpcmd.h).
 #include "stovik_fpcmd.h"
 
+#include "link_words.h"
 #include "fsuipc.h"
 #include "sim_link.h"
+#include "sim_values.h"
 #include "sim_window.h"
 #include "stovik_state.h"
 
 #include <cstring>
 
 namespace {
+
+// No pause after a simulator control.
+constexpr std::uint32_t kStovikControlPauseMs = 0;
 
 constexpr int kFastTurnSends = 4;
 constexpr std::int16_t kFullCircle = 360;
@@ -70,8 +75,7 @@ constexpr KnobControl kKnobControls[] = {
 void WriteShadow(std::uint16_t offset, std::uint16_t value) {
     SimRequest.offset = offset;
     SimRequest.size = 2;
-    SimRequest.data[0] = static_cast<unsigned char>(value & 0xFF);
-    SimRequest.data[1] = static_cast<unsigned char>(value >> 8);
+    StoreLe16(SimRequest.data, value);
     FsuipcError error = FsuipcOk;
     if (FsuipcClient::Write(offset, 2, SimRequest.data, &error))
         FsuipcClient::Process(&error);
@@ -130,7 +134,7 @@ void HandleKnobControl(const PanelRecord& record) {
 void SendStovikControl(std::uint32_t control, bool fast) {
     const int sends = fast ? kFastTurnSends : 1;
     for (int i = 0; i < sends; ++i)
-        SendSimControl(control, kOmbrelControlPauseMs);
+        SendSimControl(control, kStovikControlPauseMs);
 }
 
 std::int16_t TurnShadow(std::int16_t shadow, char ch, bool reversed, std::int16_t delta) {
@@ -173,15 +177,15 @@ void HandleStovikMessage(const PanelRecord& record) {
 }
 
 void DispatchStovikRecord(PanelRecord& record) {
-    if (!StovikReady) {
+    if (!ModuleReady) {
         RecordClear(record);
         return;
     }
-    if (RecordHasGroup(record, "DSP")) {
+    if (RecordHasGroup(record, kGroupDisplay)) {
         SimMainWindow = FindSimMainWindow();
         RecordClear(record);
         if (SimMainWindow == nullptr)
-            RecordSet(record, "CMDEXIT");
+            RecordSet(record, kCmdExit);
         return;
     }
     HandleStovikMessage(record);

@@ -3,7 +3,7 @@
 
 #include "fsuipc.h"
 #include "module_ini.h"
-#include "panel_placement.h"
+#include "stovik_placement.h"
 #include "sim_link.h"
 #include "sim_window.h"
 #include "stovik_settings.h"
@@ -19,7 +19,7 @@ bool StartStovikModule(const char* iniName) {
     const char* name = iniName != nullptr ? iniName : "";
     // A name too long for the path is cut, like any INI path.
     std::snprintf(iniPath, sizeof iniPath, ".\\%s.ini", name);
-    StovikReady = false;
+    ModuleReady = false;
     if (!ModuleIniStart(StovikIni, iniPath, name, kStovikCaption))
         return false;
     ReadStovikSettings(StovikIni, Settings);
@@ -32,7 +32,7 @@ bool StartStovikModule(const char* iniName) {
     PanelPlacementStart(kStovikPanelPlacement, ModuleInstance, StovikIni);
     if (!PlacePanelWindow())
         return false;
-    StovikReady = true;
+    ModuleReady = true;
     return true;
 }
 

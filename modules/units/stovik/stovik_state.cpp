@@ -1,10 +1,9 @@
 // The Stovik module's state and its values at load.
 #include "stovik_state.h"
 
-bool StovikReady = false;
+bool ModuleReady = false;
 ModuleIni StovikIni = {};
 StovikSettings Settings;
-void* ModuleInstance = nullptr;
 
 std::int16_t Vor1Course = 0;
 std::int16_t Vor2Course = 0;
@@ -12,7 +11,7 @@ std::int16_t AdfCard = 0;
 std::int16_t HeadingBug = 0;
 
 void ResetStovikState() {
-    StovikReady = false;
+    ModuleReady = false;
     StovikIni = {};
     Settings = StovikSettings{};
     SimMainWindow = nullptr;

@@ -5,6 +5,7 @@
 // count the module's own turns; they start at 0 and no start-up resets them.
 #pragma once
 
+#include "module_instance.h"
 #include "module_ini.h"
 #include "sim_state.h" // SimMainWindow, SimLinkOpen and SimRequest, the module's one request
 
@@ -25,10 +26,9 @@ struct StovikSettings {
     std::int16_t rotationDelta = kDefaultRotationDelta; // Fast_Rotation_Delta, 1..10
 };
 
-extern bool StovikReady;        // the last init_FP_CMD returned true
+extern bool ModuleReady;        // the last init_FP_CMD returned true
 extern ModuleIni StovikIni;     // the INI file and profile section last started with
 extern StovikSettings Settings; // the knob settings
-extern void* ModuleInstance;    // the module library's instance handle (Windows: DllMain)
 
 // The course shadows, each 1..360 once its knob has turned (0 before).
 extern std::int16_t Vor1Course;

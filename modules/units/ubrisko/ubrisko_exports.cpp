@@ -1,26 +1,21 @@
-// KSV2_uBrisko_KeyCmd: the small Brisko unit by its key map alone. The four exports of the
-// module interface; nothing is thrown across them.
-#include "module_abi.h"
+// KSV2_uBrisko_KeyCmd: the small Brisko unit by its key map alone. What the module's
+// exports (module_entry.cpp) run.
 #include "module_exports.h"
 #include "ubrisko_fpcmd.h"
 #include "ubrisko_init.h"
 #include "ubrisko_state.h"
 
-KSV2_MODULE_EXPORT bool init_FP_CMD(const char* keyMap1, const char* keyMap2,
-                                    std::int32_t sleepTimeMs, bool fastRotate) {
-    return RunModuleStart(StartUBriskoModule, ModuleReady, keyMap1, keyMap2, sleepTimeMs,
-                          fastRotate);
+namespace {
+
+constexpr ModuleEntry MakeEntry() {
+    ModuleEntry e;
+    e.start = StartUBriskoModule;
+    e.dispatch = DispatchUBriskoRecord;
+    e.close = CloseUBriskoModule;
+    e.ready = &ModuleReady;
+    return e;
 }
 
-KSV2_MODULE_EXPORT void FP_CMD(PanelRecord* record) {
-    RunModuleDispatch(DispatchUBriskoRecord, record);
-}
+} // namespace
 
-KSV2_MODULE_EXPORT void close_FP_CMD() {
-    RunModuleClose(CloseUBriskoModule);
-}
-
-// Kept for the modules' common interface, with an empty body.
-KSV2_MODULE_EXPORT void Proc_FP_CMD(char* text) {
-    RunModuleText(nullptr, text);
-}
+const ModuleEntry kModuleEntry = MakeEntry();

@@ -1,6 +1,7 @@
 // FP_CMD's dispatch and the knob handler of the small Brisko module.
 #include "ubrisko_fpcmd.h"
 
+#include "link_words.h"
 #include "keymap_player.h"
 #include "sim_state.h"
 #include "sim_window.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kKnobRightPrefixLength = sizeof kKnobRightPrefix - 1;
 void AnswerDisplayPoll(PanelRecord& record) {
     SimMainWindow = FindSimMainWindow();
     if (SimMainWindow == nullptr)
-        RecordSet(record, "CMDEXIT");
+        RecordSet(record, kCmdExit);
     else
         RecordClear(record);
 }
@@ -40,7 +41,7 @@ void DispatchUBriskoRecord(PanelRecord& record) {
         RecordClear(record);
         return;
     }
-    if (RecordHasGroup(record, "DSP"))
+    if (RecordHasGroup(record, kGroupDisplay))
         AnswerDisplayPoll(record);
     else if (RecordHasGroup(record, "ROT"))
         HandleRotCommand(record);

@@ -10,7 +10,7 @@
 #include "keymap_file.h"
 #include "keymap_player.h"
 #include "module_ini.h"
-#include "panel_placement.h"
+#include "ubrisko_placement.h"
 #include "sim_state.h"
 #include "sim_window.h"
 #include "ubrisko_state.h"
@@ -28,7 +28,7 @@ bool StartUBriskoModule(const char* keyMap1, const char* keyMap2, std::int32_t s
                         bool fastRotate) {
     (void)keyMap2;
     (void)fastRotate;
-    SleepTimeMs = sleepTime;
+    SleepTime = sleepTime;
     ModuleReady = false;
 
     if (!ModuleIniStart(UBriskoIni, kUBriskoIniPath, kUBriskoMainSection, kUBriskoCaption))

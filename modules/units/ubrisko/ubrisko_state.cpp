@@ -4,20 +4,18 @@
 #include "sim_state.h"
 
 bool ModuleReady = false;
-std::int32_t SleepTimeMs = 0;
+std::int32_t SleepTime = 0;
 ModuleIni UBriskoIni = {};
-void* ModuleInstance = nullptr;
 
 char KeyMapPath[kKeyMapPathSize] = {};
 KeyMapImage UBriskoKeyMap(KeyMapUnit::SmallBrisko);
 DesktopWindow PanelWindowHandles[kUBriskoBlockCount] = {};
 
-const KeyMapPlayer UBriskoPlayer = {&UBriskoKeyMap, PanelWindowHandles, &SimMainWindow,
-                                    &SleepTimeMs};
+const KeyMapPlayer UBriskoPlayer = {&UBriskoKeyMap, PanelWindowHandles, &SimMainWindow, &SleepTime};
 
 void ResetUBriskoState() {
     ModuleReady = false;
-    SleepTimeMs = 0;
+    SleepTime = 0;
     UBriskoIni = ModuleIni{};
     KeyMapPath[0] = '\0';
     UBriskoKeyMap.Clear();

@@ -11,6 +11,7 @@
 // share the single handle PanelWindowHandles[0].
 #pragma once
 
+#include "module_instance.h"
 #include "desktop.h"
 #include "keymap_file.h"
 #include "keymap_image.h"
@@ -30,10 +31,9 @@ constexpr int kUBriskoBlockCount = 1;
 constexpr int kKnobSlowSlot = 8;
 constexpr int kKnobFastSlot = 9;
 
-extern bool ModuleReady;         // the last init_FP_CMD returned true
-extern std::int32_t SleepTimeMs; // init_FP_CMD's sleep time, for key-map playback
-extern ModuleIni UBriskoIni;     // ".\uBrsk.ini" and the profile section last started with
-extern void* ModuleInstance;     // the module library's instance handle (Windows: DllMain)
+extern bool ModuleReady;       // the last init_FP_CMD returned true
+extern std::int32_t SleepTime; // init_FP_CMD's sleep time, for key-map playback
+extern ModuleIni UBriskoIni;   // ".\uBrsk.ini" and the profile section last started with
 
 extern char KeyMapPath[kKeyMapPathSize]; // the key-map file last used; kept between starts
 extern KeyMapImage UBriskoKeyMap;        // the small Brisko key map

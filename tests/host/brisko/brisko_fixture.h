@@ -48,19 +48,7 @@ class BriskoFixture : public ::testing::Test {
         sim_ = FakeDesktopCreateWindow(sim);
 
         // The module's state outlives a test: back to its load values.
-        ModuleReady = false;
-        SleepTimeMs = 0;
-        KeyMapPath[0] = '\0';
-        BriskoKeyMap = KeyMapImage(KeyMapUnit::Brisko);
-        SimMainWindow = nullptr;
-        SimLinkOpen = false;
-        SimRequest = {};
-        ViewMode = kViewModeHeading;
-        ViewHeading = ViewPitch = ViewBank = 0.0f;
-        ViewStep = 0;
-        for (std::int32_t& distance : EyeDistance)
-            distance = 0;
-        EyePosA = EyePosB = EyePosC = {};
+        ResetBriskoState();
     }
     void TearDown() override {
         FsuipcClient::Close(nullptr);

@@ -114,7 +114,7 @@ TEST_F(BriskoFixture, OldFsuipcIsRefused) {
 TEST_F(BriskoFixture, FailedPlacementKeepsTheLinkOpen) {
     ASSERT_TRUE(WriteKeyMap(kKeyMap));
     EXPECT_FALSE(StartBriskoModule(kKeyMap, "", 25, false));
-    EXPECT_EQ(SleepTimeMs, 25);
+    EXPECT_EQ(SleepTime, 25);
     EXPECT_EQ(BriskoKeyMap.Step(29, 0).code, 29u);
     EXPECT_TRUE(SimLinkOpen);
     EXPECT_TRUE(FsuipcClient::IsOpen());

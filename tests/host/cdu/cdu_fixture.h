@@ -29,18 +29,8 @@ class CduFixture : public ::testing::Test {
         if (HasFatalFailure())
             return;
 
-        CduKeyMap = KeyMapImage(KeyMapUnit::Cdu);
-        RadioKeyMap = KeyMapImage(KeyMapUnit::Cdu);
-        ActiveKeyMap = KeyMapImage(KeyMapUnit::Cdu);
-        CduMode = false;
-        RadioMode = false;
-        CduPanelWindow = nullptr;
-        SleepTime = 0;
-        ModuleInitialised = true;
-        DisplaySource = kDisplayNone;
-        AdfNumber = 1;
-        vorBeeper = false;
-        ResetCaches();
+        ResetCduState();
+        ModuleReady = true;
         FsuipcFakeClearLog();
         FakeDesktopClearLog();
     }
@@ -48,27 +38,12 @@ class CduFixture : public ::testing::Test {
     void TearDown() override {
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
-        ModuleInitialised = false;
+        ModuleReady = false;
         SimLinkOpen = false;
     }
 
     // The poll caches' load values.
-    static void ResetCaches() {
-        CduPollCaches& c = CduCaches;
-        c = CduPollCaches{};
-        for (int radio = 0; radio < 2; ++radio) {
-            c.radio.comActive[radio] = kCduBcdAtLoad;
-            c.radio.comStandby[radio] = kCduBcdAtLoad;
-            c.radio.navActive[radio] = kCduBcdAtLoad;
-            c.radio.navStandby[radio] = kCduBcdAtLoad;
-        }
-        c.radio.squawk = kCduBcdAtLoad;
-        c.transponderMode = kTransponderModeAtLoad;
-        for (std::uint32_t& lamp : c.lamps)
-            lamp = kLampAtLoad;
-        c.pitch = c.bank = c.speed = c.heading = kCduAttitudeAtLoad;
-        c.altitude = kCduAttitudeAtLoad;
-    }
+    static void ResetCaches() { ResetCduPollCaches(); }
 
     // Hands text to FP_CMD's dispatch as the hub does; returns the reply (empty: none).
     static std::string Handle(const char* text) {

@@ -67,7 +67,7 @@ class CduStartTest : public ::testing::Test {
     void TearDown() override {
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
-        ModuleInitialised = false;
+        ModuleReady = false;
         SimLinkOpen = false;
     }
     static void StartSimulator() {
@@ -98,7 +98,7 @@ TEST_F(CduStartTest, StepsInOrder) {
     StartSimulator();
     FakeDesktopClearLog();
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(ModuleInitialised);
+    EXPECT_TRUE(ModuleReady);
     EXPECT_EQ(SleepTime, 25);
     EXPECT_EQ(CaptionOf(CduKeyMap), "CDU one");
     EXPECT_EQ(CaptionOf(RadioKeyMap), "Radio one");
@@ -210,7 +210,7 @@ TEST_F(CduStartTest, KeyMapFailures) {
         if (c.cancel)
             UiFakeQueueFileDialogAnswer(false, "");
         EXPECT_FALSE(Start(c.cduFile, c.radioFile));
-        EXPECT_FALSE(ModuleInitialised);
+        EXPECT_FALSE(ModuleReady);
         EXPECT_THAT(MessageTexts(), ElementsAre(c.message));
         EXPECT_EQ(CaptionOf(CduKeyMap), c.cduCaption);
         EXPECT_EQ(CaptionOf(RadioKeyMap), "");
@@ -257,7 +257,7 @@ TEST_F(CduStartTest, WithoutTheSimulatorRetriesReloadBothMaps) {
     EXPECT_FALSE(Start());
     EXPECT_EQ(CaptionOf(CduKeyMap), "CDU two");
     EXPECT_EQ(CaptionOf(RadioKeyMap), "Radio two");
-    EXPECT_FALSE(ModuleInitialised);
+    EXPECT_FALSE(ModuleReady);
     EXPECT_EQ(FsuipcFakeTryCount(), 0);
     EXPECT_FALSE(FsuipcClient::IsOpen());
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
@@ -345,7 +345,7 @@ TEST_F(CduDispatchTest, GroupsReachTheirHandlers) {
 
 // Before a successful start-up every record is emptied: no key is played, no poll answered.
 TEST_F(CduDispatchTest, NothingHappensBeforeTheStartUp) {
-    ModuleInitialised = false;
+    ModuleReady = false;
     ActiveKeyMap.SetStep(3 * 9 + 5, 0, KeyMapKeyStep(0x41, 0x1E, false));
     FakeDesktopCloseWindow(SimMainWindow);
     EXPECT_EQ(Handle("CDUR5C3"), "");

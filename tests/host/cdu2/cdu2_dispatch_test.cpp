@@ -39,16 +39,14 @@ class Cdu2Dispatch : public ::testing::Test {
         SimMainWindow = FakeDesktopCreateWindow(main);
         FakeDesktopSetForeground(SimMainWindow);
 
-        Cdu2KeyMap = KeyMapImage(KeyMapUnit::Cdu2);
+        ResetCdu2State();
         for (int slot = 0; slot < kSlotCount; ++slot)
             Cdu2KeyMap.SetStep(slot, 0, KeyMapKeyStep(kSlotKeyBase + slot, 0x1E, false));
-        PanelWindowHandles[0] = nullptr;
-        SleepTime = 0;
-        ModuleInitialised = true;
+        ModuleReady = true;
         FakeDesktopClearLog();
     }
 
-    void TearDown() override { ModuleInitialised = false; }
+    void TearDown() override { ModuleReady = false; }
 
     static std::string Handle(const char* text) {
         PanelRecord record;
@@ -146,7 +144,7 @@ TEST_F(Cdu2Dispatch, PollAnswersOnlyWhenTheSimulatorHasGone) {
 // Before a successful start-up every record is emptied, the poll included, and nothing is
 // looked up or played.
 TEST_F(Cdu2Dispatch, NotReadyEmptiesEveryRecord) {
-    ModuleInitialised = false;
+    ModuleReady = false;
     FakeDesktopCloseWindow(SimMainWindow);
     FakeDesktopClearLog();
     for (const char* text : {"DSPALL", "KEYCLR", "LSKL1", "FUN11", "XYZ"}) {

@@ -32,10 +32,8 @@ class ComFixture : public ::testing::Test {
         ASSERT_TRUE(FsuipcClient::Open(nullptr));
         SimLinkOpen = true;
         SimRequest = FsuipcRequest{};
-        radio_stack::ComVorBeeper = false;
-        radio_stack::ComThrAsVsHold = false;
-        radio_stack::ResetComCaches();
-        radio_stack::ComReady = true;
+        radio_stack::ResetComState();
+        radio_stack::ModuleReady = true;
         SetQuietSimulator();
         FsuipcFakeClearLog();
         FakeDesktopClearLog();
@@ -44,7 +42,7 @@ class ComFixture : public ::testing::Test {
     void TearDown() override {
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
-        radio_stack::ComReady = false;
+        radio_stack::ModuleReady = false;
         SimLinkOpen = false;
     }
 

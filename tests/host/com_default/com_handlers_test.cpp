@@ -204,7 +204,7 @@ TEST_F(ComHandlers, TransponderModeMessagesActOnlyAfterThePollReadItEnabled) {
 }
 
 TEST_F(ComHandlers, NothingActsBeforeTheStartUp) {
-    radio_stack::ComReady = false;
+    radio_stack::ModuleReady = false;
     for (const char* record : {"COMX1895", "APLMST", "DSPALL", "DSPO"})
         EXPECT_EQ(Handle(record), "") << record;
     EXPECT_THAT(FsuipcFakeLog(), IsEmpty());

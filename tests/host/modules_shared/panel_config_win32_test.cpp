@@ -3,6 +3,7 @@
 // the floating panel is placed behind the simulator's main window.
 #include "panel_placement.h"
 
+#include "cdu2_placement.h"
 #include "desktop_testwin.h"
 #include "profile.h"
 #include "sim_state.h"

@@ -3,6 +3,8 @@
 // simulator's main window, each failure with its message, and the dialog's buttons.
 #include "panel_placement.h"
 
+#include "brisko_placement.h"
+#include "cdu2_placement.h"
 #include "clock_fake.h"
 #include "desktop_fake.h"
 #include "fsuipc.h"
@@ -11,6 +13,8 @@
 #include "profile.h"
 #include "scratch_dir.h"
 #include "sim_state.h"
+#include "stovik_placement.h"
+#include "ubrisko_placement.h"
 #include "ui_fake.h"
 
 #include <gmock/gmock.h>

@@ -20,6 +20,9 @@ using ::testing::IsEmpty;
 namespace {
 
 constexpr char kCaption[] = "Kestov/Tarvik";
+// The pauses the modules give after a control: the Tarvik modules 1 ms, the others none.
+constexpr std::uint32_t kOneMsPause = 1;
+constexpr std::uint32_t kNoPause = 0;
 
 std::vector<std::string> Pauses() {
     return FakeDesktopLog(kFakePause);
@@ -228,8 +231,8 @@ TEST_F(SimLinkTest, SimVersionIsReadUntilTheSimulatorAnswersIt) {
 TEST_F(SimLinkTest, ControlIsOneWriteOfControlAndZeroThenThePause) {
     OpenLink();
     request_.offset = 0x1234;
-    SendSimControl(65758, kTarvikControlPauseMs);
-    SendSimControl(0x01020304, kOmbrelControlPauseMs);
+    SendSimControl(65758, kOneMsPause);
+    SendSimControl(0x01020304, kNoPause);
 
     const auto log = FsuipcFakeLog();
     ASSERT_EQ(log.size(), 2u);
@@ -242,7 +245,7 @@ TEST_F(SimLinkTest, ControlIsOneWriteOfControlAndZeroThenThePause) {
 }
 
 TEST_F(SimLinkTest, ControlWithTheLinkClosedReachesNothing) {
-    SendSimControl(65758, kTarvikControlPauseMs);
+    SendSimControl(65758, kOneMsPause);
     EXPECT_EQ(FsuipcFakeTryCount(), 0);
     EXPECT_THAT(Pauses(), ElementsAre("pause 1"));
 }

@@ -32,23 +32,9 @@ class OmbrelFixture : public ::testing::Test {
         FsuipcFakeSetValue(0x3308, 2, 8);
         SimVersion = 8;
 
-        OmbrelKeyMap = KeyMapImage(KeyMapUnit::Ombrel);
-        for (DesktopWindow& window : PanelWindowHandles)
-            window = nullptr;
-        sleepTimeMs = 0;
-        ModuleInitialised = true;
-        DisplaySource = kDisplayNone;
-        AdfNumber = 1;
-        vorBeeper = false;
-        ResetOmbrelDisplayState();
-        McpCaches.pitch = kAttitudeAtLoad;
-        McpCaches.bank = kAttitudeAtLoad;
-        McpCaches.clearField1 = false;
-        SkipNextPanelDisplay = false;
-        for (int window = 0; window < kMcpWindowCount; ++window) {
-            KnobSelected[window] = false;
-            WindowResendMark[window] = false;
-        }
+        ResetOmbrelState();
+        ModuleReady = true;
+        ResetOmbrelDisplayState(); // the start-up's values
         FsuipcFakeClearLog();
         FakeDesktopClearLog();
     }
@@ -56,7 +42,7 @@ class OmbrelFixture : public ::testing::Test {
     void TearDown() override {
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
-        ModuleInitialised = false;
+        ModuleReady = false;
     }
 
     // Hands text to FP_CMD's dispatch as the hub does; returns the reply (empty: none).

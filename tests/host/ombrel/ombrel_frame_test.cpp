@@ -54,7 +54,7 @@ class OmbrelStartTest : public ::testing::Test {
     void TearDown() override {
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
-        ModuleInitialised = false;
+        ModuleReady = false;
         SimLinkOpen = false;
     }
     static void StartSimulator() {
@@ -75,8 +75,8 @@ TEST_F(OmbrelStartTest, StepsInOrderWithoutAPauseBeforeTheWindowSearch) {
     StartSimulator();
     FakeDesktopClearLog();
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(ModuleInitialised);
-    EXPECT_EQ(sleepTimeMs, 25);
+    EXPECT_TRUE(ModuleReady);
+    EXPECT_EQ(SleepTime, 25);
     EXPECT_EQ(McpCaption(), "MCP one");
     EXPECT_THAT(FakeDesktopLog(),
                 ElementsAre("find FS98MAIN * -> \"Flight Simulator\"", "pause 100", "pause 100"));
@@ -177,7 +177,7 @@ TEST_F(OmbrelStartTest, WithoutTheSimulatorRetriesReloadTheKeyMap) {
     ASSERT_TRUE(WriteKeyMap(kKeyMap, "MCP two"));
     EXPECT_FALSE(Start());
     EXPECT_EQ(McpCaption(), "MCP two");
-    EXPECT_FALSE(ModuleInitialised);
+    EXPECT_FALSE(ModuleReady);
     EXPECT_EQ(FsuipcFakeTryCount(), 0);
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
 
@@ -263,7 +263,7 @@ TEST_F(OmbrelDispatchTest, NoMessageButThePollIsAnswered) {
 
 // Before a successful start-up even the poll is emptied.
 TEST_F(OmbrelDispatchTest, NothingIsAnsweredBeforeTheStartUp) {
-    ModuleInitialised = false;
+    ModuleReady = false;
     EXPECT_EQ(Poll(), "");
     EXPECT_EQ(Handle("COMSEL2"), "");
     EXPECT_EQ(DisplaySource, kDisplayNone);

@@ -248,7 +248,7 @@ TEST_F(OmbrelKeyCmdTest, AnswersNoPollAndWaitsForTheStartUp) {
     FakeDesktopCloseWindow(SimMainWindow);
     EXPECT_EQ(Poll(), "");
 
-    ModuleInitialised = false;
+    ModuleReady = false;
     FakeDesktopClearLog();
     EXPECT_TRUE(HandleSilently("SPD250+"));
     EXPECT_EQ(Poll(), "");

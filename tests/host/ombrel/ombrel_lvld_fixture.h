@@ -17,11 +17,7 @@ class OmbrelLvldFixture : public OmbrelFixture {
     void SetUp() override {
         OmbrelFixture::SetUp();
         LvldFakeReset();
-        OmbrelLvldData = LvldDataBlock{};
-        ResetLvldMcpDisplay();
-        LvldMcp.altitudeLamp = false;
-        LvldMcp.headingLamp = false;
-        LvldCourse = 0;
+        ResetOmbrelLvldState();
     }
     void TearDown() override {
         LvldFakeReset();

@@ -28,7 +28,7 @@ class StovikFixture : public ::testing::Test {
         SimMainWindow = sim_;
         ASSERT_TRUE(FsuipcClient::Open(nullptr));
         SimLinkOpen = true;
-        StovikReady = true;
+        ModuleReady = true;
         FsuipcFakeClearLog();
     }
 

@@ -151,7 +151,7 @@ TEST_F(StovikFixture, CourseKnobsWriteTheirWrappedShadows) {
     };
     for (const CourseCase& c : cases) {
         ResetStovikState();
-        StovikReady = SimLinkOpen = true;
+        ModuleReady = SimLinkOpen = true;
         SimMainWindow = sim_;
         Settings = AllReversed(c.reversed);
         Settings.rotationDelta = c.delta;
@@ -203,7 +203,7 @@ TEST_F(StovikFixture, PollAnswersOnlyThatTheSimulatorIsGone) {
 }
 
 TEST_F(StovikFixture, NotReadyEmptiesEveryRecord) {
-    StovikReady = false;
+    ModuleReady = false;
     FakeDesktopCloseWindow(sim_);
     EXPECT_EQ(Handle("DSPALL"), "");
     EXPECT_EQ(Handle("GPSENT"), "");

@@ -122,7 +122,7 @@ TEST_F(TarvikCoreTest, GearSlotIsPlayedThroughTheApcWindow) {
     block.height = 600;
     TarvikKeyMap.SetBlock(kApcBlock, block);
     TarvikKeyMap.SetStep(1, 0, KeyMapMouseStep(MouseLeftClick, 400, 300));
-    sleepTimeMs = 30;
+    SleepTime = 30;
 
     FakeDesktopClearLog();
     EXPECT_TRUE(PlayKeyMapSlot(1));

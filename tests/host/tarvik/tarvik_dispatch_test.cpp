@@ -27,7 +27,7 @@ using Write = std::pair<std::uint32_t, std::uint64_t>;
 class TarvikDispatch : public TarvikFixture {};
 
 TEST_F(TarvikDispatch, BeforeAStartUpNothingIsAnswered) {
-    ModuleInitialised = false;
+    ModuleReady = false;
     for (const char* text : {"DSPALL", "FUNAPC11", "GEAUP", "COMSEL1", "USRCMD"}) {
         EXPECT_EQ(Handle(text), "") << text;
     }

@@ -47,13 +47,7 @@ class TarvikDisplayTest : public TarvikFixture {
   protected:
     void SetUp() override {
         TarvikFixture::SetUp();
-        // What a freshly loaded module holds, then its start-up.
-        for (bool& lamp : ApLampOn)
-            lamp = false;
-        ThrottleCache = 0;
-        Attitude = AttitudeDisplayState{};
-        ApCaches.barometer = 0;
-        ResetDisplayCaches();
+        // TarvikFixture's fresh module and start-up values hold here.
         SetQuietApValues();
     }
 

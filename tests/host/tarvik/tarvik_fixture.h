@@ -32,20 +32,11 @@ class TarvikFixture : public ::testing::Test {
         FsuipcFakeSetValue(0x3308, 2, 8);
         SimVersion = 8;
 
-        TarvikKeyMap = KeyMapImage(KeyMapUnit::Tarvik);
-        for (DesktopWindow& window : PanelWindowHandles)
-            window = nullptr;
-        sleepTimeMs = 0;
-        ModuleInitialised = true;
+        ResetTarvikState();
+        ModuleReady = true;
         for (bool& sent : PageLabelSent)
             sent = true;
-        PageLabelPosition = 0;
-        PageMode = kPageNone;
-        DisplaySource = kDisplayNone;
-        AdfNumber = 1;
-        vorBeeper = false;
-        ResetDisplayCaches();
-        EditedApValue = kEditedNone;
+        ResetDisplayCaches(); // the start-up's values
         FsuipcFakeClearLog();
         FakeDesktopClearLog();
     }
@@ -53,7 +44,7 @@ class TarvikFixture : public ::testing::Test {
     void TearDown() override {
         FsuipcFakeReset();
         FakeDesktopStopRecordingPauses();
-        ModuleInitialised = false;
+        ModuleReady = false;
     }
 
     // Hands text to FP_CMD's dispatch as the hub does; returns the reply (empty: none).

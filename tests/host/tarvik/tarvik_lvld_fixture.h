@@ -16,15 +16,8 @@ class TarvikLvldFixture : public TarvikFixture {
     void SetUp() override {
         TarvikFixture::SetUp();
         LvldFakeReset();
-        LvldData = LvldDataBlock{};
-        LvldApValues = LvldApValuesState{};
-        LvldFma = LvldFmaState{};
-        LvldEfis = LvldEfisState{};
-        EfisRangeKnob = false;
-        RangeMarkerPending = false;
-        ModeMarkerPending = false;
-        ResetDisplayCaches();
-        EditedApValue = kEditedNone;
+        ResetTarvikLvldState();
+        ResetDisplayCaches(); // the start-up's values, the Level-D pages' included
         FsuipcFakeClearLog();
         FakeDesktopClearLog();
     }

@@ -10,6 +10,7 @@
 // another thread.
 #pragma once
 
+#include "sim_state.h"
 #include "tarvik_display.h"
 #include "tarvik_display_state.h"
 #include "tarvik_fpcmd.h"
@@ -41,25 +42,14 @@ class TarvikXplmTest : public ::testing::Test {
         simWindow_ = FakeDesktopCreateWindow(sim);
         FakeDesktopSetForeground(simWindow_);
 
-        TarvikKeyMap = KeyMapImage(KeyMapUnit::Tarvik);
-        for (DesktopWindow& window : PanelWindowHandles)
-            window = nullptr;
-        SimMainWindow = nullptr;
-        sleepTimeMs = 0;
+        ResetTarvikState();
+        ResetSimState();
+        ResetXplmTarvikState();
         for (bool& sent : PageLabelSent)
             sent = true;
-        PageLabelPosition = 0;
-        PageMode = kPageNone;
-        DisplaySource = kDisplayNone;
-        AdfNumber = 1;
         ResetDisplayCaches();
-        for (bool& lamp : ApLampOn)
-            lamp = false;
-        XplmAttitude = {
-            true,           0, kAttitudeUnsent, kAttitudeUnsent, kAttitudeUnsent, kAttitudeUnsent,
-            kAttitudeUnsent};
         ASSERT_TRUE(StartXplmSimLink());
-        ModuleInitialised = true;
+        ModuleReady = true;
         XplmFakeClearCalls();
         FakeDesktopClearLog();
     }
@@ -68,7 +58,7 @@ class TarvikXplmTest : public ::testing::Test {
         EXPECT_EQ(XplmFakeOtherThreadCalls(), 0);
         CloseXplmSimLink();
         FakeDesktopStopRecordingPauses();
-        ModuleInitialised = false;
+        ModuleReady = false;
     }
 
   public:

@@ -48,7 +48,7 @@ TEST_F(TarvikXplmTest, FirstPollsStreamTheLabelsThenThePageDisplay) {
 }
 
 TEST_F(TarvikXplmTest, NoReplyBeforeTheStartUp) {
-    ModuleInitialised = false;
+    ModuleReady = false;
     PageMode = kPageApModes;
     ASSERT_TRUE(XplmFakeSetInt(p::kAutopilotMode, 2));
     EXPECT_EQ(Poll(), "");

@@ -160,7 +160,7 @@ TEST_F(UBriskoStart, WithoutTheSimulatorFailsSilently) {
     EXPECT_THAT(UiFakeMessageBoxes(), IsEmpty());
     EXPECT_FALSE(ModuleReady);
     EXPECT_EQ(UBriskoKeyMap.Step(kKnobFastSlot, 0).code, 0x22u);
-    EXPECT_EQ(SleepTimeMs, 25);
+    EXPECT_EQ(SleepTime, 25);
     EXPECT_EQ(PanelWindowHandles[0], nullptr);
     EXPECT_FALSE(PanelConfigDialogExists());
 }

@@ -1,6 +1,6 @@
-// The Ombrel module library's entry point on Windows: keeps the instance handle, which
-// dialogs of the module are created with. Every notification is accepted.
-#include "ombrel_state.h"
+// Every module library's entry point on Windows: keeps the instance handle. Every
+// notification is accepted.
+#include "module_instance.h"
 
 #include <windows.h>
 
