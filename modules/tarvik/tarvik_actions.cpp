@@ -3,6 +3,7 @@
 
 #include "sim_link.h"
 #include "tarvik_state.h"
+#include "tarvik_variant.h"
 
 namespace {
 
@@ -17,11 +18,25 @@ void FindPanelWindows() {
     FindPanelWindows(kTarvikPlayer);
 }
 
+namespace {
+
+// True when the deliverable refuses to play a filled slot now (it is then skipped).
+bool SlotRefused(int slot) {
+    return kTarvikVariant.slotPlayAllowed != nullptr &&
+           !KeyMapSlotIsEmpty(TarvikKeyMap.Slot(slot)) && !kTarvikVariant.slotPlayAllowed();
+}
+
+} // namespace
+
 bool PlayKeyMapSlot(int slot) {
+    if (SlotRefused(slot))
+        return true;
     return PlayKeyMapSlot(kTarvikPlayer, slot);
 }
 
 bool PlayKeyMapSlotRepeat(int slot) {
+    if (SlotRefused(slot))
+        return true;
     return PlayKeyMapSlotRepeat(kTarvikPlayer, slot);
 }
 

@@ -16,11 +16,13 @@ extern const KeyMapPlayer kTarvikPlayer;
 // Refreshes PanelWindowHandles from the key map's three captions.
 void FindPanelWindows();
 
-// Replays Tarvik slot slot; true when it was played, false for an empty slot.
+// Replays Tarvik slot slot; true when it was played, false for an empty slot. A filled
+// slot that the deliverable refuses to play now (kTarvikVariant.slotPlayAllowed) is
+// skipped and gives true: it is handled, and no built-in action replaces it.
 bool PlayKeyMapSlot(int slot);
 
 // Replays slot ten times (a fast knob step); false, having played nothing, for an empty
-// slot.
+// slot; a refused filled slot as PlayKeyMapSlot.
 bool PlayKeyMapSlotRepeat(int slot);
 
 // Sends simulator control control (parameter 0) and pauses 1 ms.

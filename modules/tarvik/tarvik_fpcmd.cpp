@@ -88,24 +88,46 @@ void SelectPage(PanelRecord& record) {
     PageMode = kPageNone;
 }
 
-void HandleFlaps(const PanelRecord& record) {
-    if (StartsWith(record, "FLPINC")) {
-        if (!PlayKeyMapSlot(kFlapsDownSlot))
-            SendSimControl(kFlapsIncrControl);
-    } else if (StartsWith(record, "FLPDEC")) {
-        if (!PlayKeyMapSlot(kFlapsUpSlot))
-            SendSimControl(kFlapsDecrControl);
+// The built-in gear and flap actions through FSUIPC.
+void FsuipcGearFlapFallback(GearFlapCommand command) {
+    switch (command) {
+    case GearFlapCommand::FlapsDown:
+        SendSimControl(kFlapsIncrControl);
+        break;
+    case GearFlapCommand::FlapsUp:
+        SendSimControl(kFlapsDecrControl);
+        break;
+    case GearFlapCommand::GearUp:
+        SimWrite32(kGearLeverOffset, kGearLeverUp);
+        break;
+    case GearFlapCommand::GearDown:
+        SimWrite32(kGearLeverOffset, kGearLeverDown);
+        break;
     }
 }
 
+// Plays slot; when it is empty, the deliverable's built-in action for command.
+void PlayGearFlapSlot(int slot, GearFlapCommand command) {
+    if (PlayKeyMapSlot(slot))
+        return;
+    if (kTarvikVariant.gearFlapFallback != nullptr)
+        kTarvikVariant.gearFlapFallback(command);
+    else
+        FsuipcGearFlapFallback(command);
+}
+
+void HandleFlaps(const PanelRecord& record) {
+    if (StartsWith(record, "FLPINC"))
+        PlayGearFlapSlot(kFlapsDownSlot, GearFlapCommand::FlapsDown);
+    else if (StartsWith(record, "FLPDEC"))
+        PlayGearFlapSlot(kFlapsUpSlot, GearFlapCommand::FlapsUp);
+}
+
 void HandleGear(const PanelRecord& record) {
-    if (StartsWith(record, "GEAUP")) {
-        if (!PlayKeyMapSlot(kGearUpSlot))
-            SimWrite32(kGearLeverOffset, kGearLeverUp);
-    } else if (StartsWith(record, "GEADN")) {
-        if (!PlayKeyMapSlot(kGearDownSlot))
-            SimWrite32(kGearLeverOffset, kGearLeverDown);
-    }
+    if (StartsWith(record, "GEAUP"))
+        PlayGearFlapSlot(kGearUpSlot, GearFlapCommand::GearUp);
+    else if (StartsWith(record, "GEADN"))
+        PlayGearFlapSlot(kGearDownSlot, GearFlapCommand::GearDown);
 }
 
 // Copies the next 8 characters of the page text being streamed into record; false once
@@ -143,10 +165,16 @@ void DispatchPanelRecord(PanelRecord& record) {
         if (StreamPageLabels(record))
             return;
         RecordClear(record);
-        AnswerDisplayPoll(record);
+        if (kTarvikVariant.answerPoll != nullptr)
+            kTarvikVariant.answerPoll(record);
+        else
+            AnswerDisplayPoll(record);
         return;
     }
-    ReadSimVersion(SimVersion, SimRequest);
+    if (kTarvikVariant.readSimVersion != nullptr)
+        kTarvikVariant.readSimVersion();
+    else
+        ReadSimVersion(SimVersion, SimRequest);
 
     char* tail = record.text + 3;
     if (RecordHasGroup(record, "FUN")) {

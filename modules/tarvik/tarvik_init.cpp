@@ -45,7 +45,11 @@ bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
     PauseMs(kAfterKeyMapPauseMs);
 
     SimMainWindow = FindSimMainWindow();
-    if (!SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kTarvikCaption))
+    const bool linkReady =
+        kTarvikVariant.startSimLink != nullptr
+            ? kTarvikVariant.startSimLink()
+            : SimLinkStart(SimMainWindow, SimLinkOpen, SimRequest, kTarvikCaption);
+    if (!linkReady)
         return false;
     if (kTarvikVariant.startAddOn != nullptr && !kTarvikVariant.startAddOn())
         return false;
@@ -54,8 +58,12 @@ bool StartTarvikModule(const char* keyMap1, const char* keyMap2, std::int32_t sl
 }
 
 void CloseTarvikModule() {
-    FsuipcError error = FsuipcOk;
-    FsuipcClient::Close(&error);
+    if (kTarvikVariant.closeSimLink != nullptr) {
+        kTarvikVariant.closeSimLink();
+    } else {
+        FsuipcError error = FsuipcOk;
+        FsuipcClient::Close(&error);
+    }
     if (kTarvikVariant.closeAddOn != nullptr)
         kTarvikVariant.closeAddOn();
 }

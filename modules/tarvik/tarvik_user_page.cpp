@@ -30,7 +30,11 @@ int UserButtonIndex(char c) {
     return found != nullptr ? static_cast<int>(found - kUserButtons) : -1;
 }
 
-void HandleUsrKeyCommand(char* tail, PanelRecord& record) {
+namespace {
+
+// The user page's key map; an empty rotary slot sends its simulator control when
+// rotaryControls is set, else does nothing.
+void HandleUsrKeys(char* tail, PanelRecord& record, bool rotaryControls) {
     if (TailStartsWith(tail, "CMD")) {
         if (!PlayKeyMapSlot(kUserCommandSlot)) {
             // Tells the panel that the page has no macro: it turns into the view control.
@@ -42,10 +46,10 @@ void HandleUsrKeyCommand(char* tail, PanelRecord& record) {
     if (TailStartsWith(tail, "ROT")) {
         // Only the first direction character counts on this page: "++" acts as "+".
         if (tail[3] == '+') {
-            if (!PlayKeyMapSlot(kUserRotUpSlot))
+            if (!PlayKeyMapSlot(kUserRotUpSlot) && rotaryControls)
                 SendSimControl(kUserRotUpControl);
         } else if (tail[3] == '-') {
-            if (!PlayKeyMapSlot(kUserRotDownSlot))
+            if (!PlayKeyMapSlot(kUserRotDownSlot) && rotaryControls)
                 SendSimControl(kUserRotDownControl);
         }
         return;
@@ -60,6 +64,16 @@ void HandleUsrKeyCommand(char* tail, PanelRecord& record) {
         else if (tail[4] == '-')
             PlayKeyMapSlot(downSlot);
     }
+}
+
+} // namespace
+
+void HandleUsrKeyCommand(char* tail, PanelRecord& record) {
+    HandleUsrKeys(tail, record, true);
+}
+
+void HandleUsrKeySlotsOnly(char* tail, PanelRecord& record) {
+    HandleUsrKeys(tail, record, false);
 }
 
 void HandleUsrViewCommand(char* tail) {

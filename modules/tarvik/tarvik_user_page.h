@@ -19,6 +19,10 @@ int UserButtonIndex(char c);
 // record's start) and switches PageMode to 7; otherwise record is left as it is.
 void HandleUsrKeyCommand(char* tail, PanelRecord& record);
 
+// HandleUsrKeyCommand for a module without simulator controls: an empty "ROT" slot does
+// nothing.
+void HandleUsrKeySlotsOnly(char* tail, PanelRecord& record);
+
 // PageMode 7: the view control. No reply.
 void HandleUsrViewCommand(char* tail);
 

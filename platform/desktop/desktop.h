@@ -91,6 +91,10 @@ DesktopWindow DesktopGetForegroundWindow();
 // Brings window to the foreground; true when the system did.
 bool DesktopSetForegroundWindow(DesktopWindow window);
 
+// True when window exists and belongs to the calling process (inside a plug-in: the
+// simulator's own process).
+bool DesktopWindowInOwnProcess(DesktopWindow window);
+
 // The cursor position in screen coordinates; false (both untouched) when it cannot be read.
 bool DesktopGetCursorPos(int* x, int* y);
 

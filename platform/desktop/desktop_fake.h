@@ -32,6 +32,9 @@ struct FakeWindowSetup {
     int frameTop = 0;
     int frameRight = 0;
     int frameBottom = 0;
+    // The window belongs to another program's process (DesktopWindowInOwnProcess false);
+    // by default it belongs to the process under test.
+    bool otherProcess = false;
 };
 
 // Clears everything: no windows, no foreground window, cursor at (0, 0), screen 1024 x 768,

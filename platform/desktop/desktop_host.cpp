@@ -219,6 +219,12 @@ bool DesktopSetForegroundWindow(DesktopWindow window) {
     return true;
 }
 
+bool DesktopWindowInOwnProcess(DesktopWindow window) {
+    std::lock_guard<std::mutex> guard(Lock());
+    const FakeWindow* w = Find(window);
+    return w != nullptr && !w->otherProcess;
+}
+
 bool DesktopGetCursorPos(int* x, int* y) {
     std::lock_guard<std::mutex> guard(Lock());
     *x = State().cursorX;

@@ -149,6 +149,7 @@ DesktopWindow FakeDesktopCreateWindow(const FakeWindowSetup& setup) {
     w.frameTop = setup.frameTop;
     w.frameRight = setup.frameRight;
     w.frameBottom = setup.frameBottom;
+    w.otherProcess = setup.otherProcess;
     w.outer = DesktopRect{setup.clientX - setup.frameLeft, setup.clientY - setup.frameTop,
                           setup.clientX + setup.clientWidth + setup.frameRight,
                           setup.clientY + setup.clientHeight + setup.frameBottom};

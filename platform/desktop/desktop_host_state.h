@@ -22,7 +22,8 @@ struct FakeWindow {
     int frameLeft = 0, frameTop = 0, frameRight = 0, frameBottom = 0;
     bool visible = true;
     bool minimized = false;
-    bool open = true; // closed windows stay in the table so that the log can name them
+    bool open = true;          // closed windows stay in the table so that the log can name them
+    bool otherProcess = false; // FakeWindowSetup::otherProcess
 };
 
 inline int ClientWidth(const FakeWindow& w) {

@@ -107,6 +107,13 @@ bool DesktopSetForegroundWindow(DesktopWindow window) {
     return window != nullptr && SetForegroundWindow(ToHwnd(window)) != FALSE;
 }
 
+bool DesktopWindowInOwnProcess(DesktopWindow window) {
+    DWORD process = 0;
+    if (window == nullptr || GetWindowThreadProcessId(ToHwnd(window), &process) == 0)
+        return false;
+    return process == GetCurrentProcessId();
+}
+
 bool DesktopGetCursorPos(int* x, int* y) {
     POINT p{};
     if (GetCursorPos(&p) == FALSE)

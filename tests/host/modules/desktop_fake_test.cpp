@@ -84,6 +84,19 @@ TEST_F(FakeDesktopTest, ClosedWindowsAndHandlesFromBeforeAResetStayInvalid) {
     EXPECT_FALSE(DesktopWindowExists(nullptr));
 }
 
+TEST_F(FakeDesktopTest, WindowsBelongToTheProcessUnderTestUnlessSetUpOtherwise) {
+    DesktopWindow own = Make("A", "a");
+    FakeWindowSetup setup;
+    setup.className = "Notepad";
+    setup.otherProcess = true;
+    DesktopWindow foreign = FakeDesktopCreateWindow(setup);
+    EXPECT_TRUE(DesktopWindowInOwnProcess(own));
+    EXPECT_FALSE(DesktopWindowInOwnProcess(foreign));
+    EXPECT_FALSE(DesktopWindowInOwnProcess(nullptr));
+    FakeDesktopCloseWindow(own);
+    EXPECT_FALSE(DesktopWindowInOwnProcess(own));
+}
+
 TEST_F(FakeDesktopTest, ClientPointsMapThroughTheFrameBothWays) {
     FakeWindowSetup setup;
     setup.className = "FS98FLOAT";

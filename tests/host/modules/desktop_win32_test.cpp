@@ -35,6 +35,8 @@ TEST_F(DesktopWin32Test, FindsItsWindowByClassAndCaptionAndReadsTheClientSize) {
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 200);
     EXPECT_TRUE(DesktopWindowExists(main_));
+    EXPECT_TRUE(DesktopWindowInOwnProcess(main_));
+    EXPECT_FALSE(DesktopWindowInOwnProcess(nullptr));
 }
 
 TEST_F(DesktopWin32Test, FindsAChildAndMapsItsClientPoints) {
