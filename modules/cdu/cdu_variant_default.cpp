@@ -3,14 +3,22 @@
 #include "cdu_handlers.h"
 #include "cdu_variant.h"
 
-const CduVariant kCduVariant = {
-    HandleCduAdfCommand,
-    HandleCduComCommand,
-    HandleCduDmeCommand,
-    HandleCduNavCommand,
-    HandleCduTrnCommand,
-    HandleCduAplCommand,
-    true,
-    true,
-    true,
-};
+namespace {
+
+constexpr CduVariant MakeVariant() {
+    CduVariant v;
+    v.adf = HandleCduAdfCommand;
+    v.com = HandleCduComCommand;
+    v.dme = HandleCduDmeCommand;
+    v.nav = HandleCduNavCommand;
+    v.trn = HandleCduTrnCommand;
+    v.apl = HandleCduAplCommand;
+    v.usesSimLink = true;
+    v.keySelectsAttitudePage = true;
+    v.pollsAutopilotLamps = true;
+    return v;
+}
+
+} // namespace
+
+const CduVariant kCduVariant = MakeVariant();

@@ -13,16 +13,19 @@ void SelectAttitudePage(char* tail) {
     tail[0] = '\0';
 }
 
+constexpr CduVariant MakeVariant() {
+    CduVariant v;
+    v.adf = HandleCduAdfCommand;
+    v.com = HandleCduComCommand;
+    v.dme = HandleCduDmeCommand;
+    v.nav = HandleCduNavCommand;
+    v.trn = HandleCduTrnCommand;
+    v.apl = SelectAttitudePage;
+    v.usesSimLink = true;
+    v.keySelectsAttitudePage = true;
+    return v;
+}
+
 } // namespace
 
-const CduVariant kCduVariant = {
-    HandleCduAdfCommand,
-    HandleCduComCommand,
-    HandleCduDmeCommand,
-    HandleCduNavCommand,
-    HandleCduTrnCommand,
-    SelectAttitudePage,
-    true,
-    true,
-    false,
-};
+const CduVariant kCduVariant = MakeVariant();

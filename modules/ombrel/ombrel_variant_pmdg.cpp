@@ -6,27 +6,34 @@
 #include "ombrel_variant.h"
 #include "radio_handlers.h"
 
-const OmbrelVariant kOmbrelVariant = {
-    HandleOmbrelAdfCommand,
-    HandleOmbrelComCommand,
-    HandleDmeCommand,
-    HandleOmbrelCrsCommand,
-    HandleOmbrelNavCommand,
-    HandleOmbrelTrnCommand,
-    HandleObsCommand,
-    HandleSpdCommand,
-    HandleHdgCommand,
-    HandleAltCommand,
-    HandleVvsCommand,
-    HandleAplCommand,
-    HandleMinCommand,
-    HandleBarCommand,
-    HandleNdmCommand,
-    HandleNdrCommand,
-    HandleEfiCommand,
-    HandleCtlCommand,
-    BuildPmdgMcpDisplay,
-    nullptr, // the window caches it uses are the shared ones every start-up resets
-    nullptr,
-    nullptr,
-};
+namespace {
+
+constexpr OmbrelVariant MakeVariant() {
+    OmbrelVariant v;
+    v.adf = HandleOmbrelAdfCommand;
+    v.com = HandleOmbrelComCommand;
+    v.dme = HandleDmeCommand;
+    v.crs = HandleOmbrelCrsCommand;
+    v.nav = HandleOmbrelNavCommand;
+    v.trn = HandleOmbrelTrnCommand;
+    v.obs = HandleObsCommand;
+    v.spd = HandleSpdCommand;
+    v.hdg = HandleHdgCommand;
+    v.alt = HandleAltCommand;
+    v.vvs = HandleVvsCommand;
+    v.apl = HandleAplCommand;
+    v.min = HandleMinCommand;
+    v.bar = HandleBarCommand;
+    v.ndm = HandleNdmCommand;
+    v.ndr = HandleNdrCommand;
+    v.efi = HandleEfiCommand;
+    v.ctl = HandleCtlCommand;
+    v.buildMcpDisplay = BuildPmdgMcpDisplay;
+    // No resetMcpDisplay: the window caches it uses are the shared ones every start-up
+    // resets.
+    return v;
+}
+
+} // namespace
+
+const OmbrelVariant kOmbrelVariant = MakeVariant();
