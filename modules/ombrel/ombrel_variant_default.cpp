@@ -1,32 +1,11 @@
 // KSV2_MCP_DEFAULT_FSUIPC's handlers and MCP display: the simulator's default aircraft.
-#include "ombrel_ap_handlers.h"
+#include "ombrel_default_variant.h"
 #include "ombrel_display.h"
-#include "ombrel_radio.h"
-#include "ombrel_variant.h"
-#include "radio_handlers.h"
 
 namespace {
 
 constexpr OmbrelVariant MakeVariant() {
-    OmbrelVariant v;
-    v.adf = HandleOmbrelAdfCommand;
-    v.com = HandleOmbrelComCommand;
-    v.dme = HandleDmeCommand;
-    v.crs = HandleOmbrelCrsCommand;
-    v.nav = HandleOmbrelNavCommand;
-    v.trn = HandleOmbrelTrnCommand;
-    v.obs = HandleObsCommand;
-    v.spd = HandleSpdCommand;
-    v.hdg = HandleHdgCommand;
-    v.alt = HandleAltCommand;
-    v.vvs = HandleVvsCommand;
-    v.apl = HandleAplCommand;
-    v.min = HandleMinCommand;
-    v.bar = HandleBarCommand;
-    v.ndm = HandleNdmCommand;
-    v.ndr = HandleNdrCommand;
-    v.efi = HandleEfiCommand;
-    v.ctl = HandleCtlCommand;
+    OmbrelVariant v = DefaultAircraftOmbrelVariant();
     v.buildMcpDisplay = BuildMcpDisplay;
     return v;
 }
