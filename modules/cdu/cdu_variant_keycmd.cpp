@@ -2,6 +2,14 @@
 // autopilot groups are accepted without effect, and no key turns the display.
 #include "cdu_variant.h"
 
-const CduVariant kCduVariant = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, false, false,
-};
+namespace {
+
+constexpr CduVariant MakeVariant() {
+    CduVariant v;
+    v.usesSimLink = false; // every handler stays null: the groups are accepted without effect
+    return v;
+}
+
+} // namespace
+
+const CduVariant kCduVariant = MakeVariant();

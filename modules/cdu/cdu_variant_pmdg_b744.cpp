@@ -1,9 +1,8 @@
 // KSV2_CDU_PMDG_B744_FSUIPC: the radio handlers; an autopilot message only turns the
 // display to the attitude page (the add-on's autopilot is not switched through FSUIPC), so
 // the display never shows the autopilot lamps.
-#include "cdu_handlers.h"
+#include "cdu_fsuipc_variant.h"
 #include "cdu_state.h"
-#include "cdu_variant.h"
 
 namespace {
 
@@ -13,16 +12,12 @@ void SelectAttitudePage(char* tail) {
     tail[0] = '\0';
 }
 
+constexpr CduVariant MakeVariant() {
+    CduVariant v = FsuipcCduVariant();
+    v.apl = SelectAttitudePage;
+    return v;
+}
+
 } // namespace
 
-const CduVariant kCduVariant = {
-    HandleCduAdfCommand,
-    HandleCduComCommand,
-    HandleCduDmeCommand,
-    HandleCduNavCommand,
-    HandleCduTrnCommand,
-    SelectAttitudePage,
-    true,
-    true,
-    false,
-};
+const CduVariant kCduVariant = MakeVariant();

@@ -7,9 +7,8 @@
 
 namespace {
 
-// Set field by field, so that a field added to the table later keeps its own default.
-OmbrelVariant KeyCmdVariant() {
-    OmbrelVariant variant = {};
+constexpr OmbrelVariant MakeVariant() {
+    OmbrelVariant variant;
     variant.obs = HandleKeyCmdObsCommand;
     variant.spd = HandleKeyCmdSpdCommand;
     variant.hdg = HandleKeyCmdHdgCommand;
@@ -28,4 +27,4 @@ OmbrelVariant KeyCmdVariant() {
 
 } // namespace
 
-const OmbrelVariant kOmbrelVariant = KeyCmdVariant();
+const OmbrelVariant kOmbrelVariant = MakeVariant();

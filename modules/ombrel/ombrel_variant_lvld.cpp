@@ -9,11 +9,35 @@
 #include "ombrel_variant.h"
 #include "radio_handlers.h"
 
-const OmbrelVariant kOmbrelVariant = {
-    HandleOmbrelAdfCommand, HandleOmbrelComCommand, HandleDmeCommand,     HandleOmbrelCrsCommand,
-    HandleLvldNavCommand,   HandleOmbrelTrnCommand, HandleLvldObsCommand, HandleLvldSpdCommand,
-    HandleLvldHdgCommand,   HandleLvldAltCommand,   HandleLvldVvsCommand, HandleLvldAplCommand,
-    HandleLvldMinCommand,   HandleBarCommand,       HandleLvldNdmCommand, HandleLvldNdrCommand,
-    HandleLvldEfiCommand,   HandleLvldCtlCommand,   BuildLvldMcpDisplay,  ResetLvldMcpDisplay,
-    StartOmbrelLvldAddOn,   CloseOmbrelLvldAddOn,
-};
+namespace {
+
+constexpr OmbrelVariant MakeVariant() {
+    OmbrelVariant v;
+    v.adf = HandleOmbrelAdfCommand;
+    v.com = HandleOmbrelComCommand;
+    v.dme = HandleDmeCommand;
+    v.crs = HandleOmbrelCrsCommand;
+    v.nav = HandleLvldNavCommand;
+    v.trn = HandleOmbrelTrnCommand;
+    v.obs = HandleLvldObsCommand;
+    v.spd = HandleLvldSpdCommand;
+    v.hdg = HandleLvldHdgCommand;
+    v.alt = HandleLvldAltCommand;
+    v.vvs = HandleLvldVvsCommand;
+    v.apl = HandleLvldAplCommand;
+    v.min = HandleLvldMinCommand;
+    v.bar = HandleBarCommand;
+    v.ndm = HandleLvldNdmCommand;
+    v.ndr = HandleLvldNdrCommand;
+    v.efi = HandleLvldEfiCommand;
+    v.ctl = HandleLvldCtlCommand;
+    v.buildMcpDisplay = BuildLvldMcpDisplay;
+    v.resetMcpDisplay = ResetLvldMcpDisplay;
+    v.startAddOn = StartOmbrelLvldAddOn;
+    v.closeAddOn = CloseOmbrelLvldAddOn;
+    return v;
+}
+
+} // namespace
+
+const OmbrelVariant kOmbrelVariant = MakeVariant();
