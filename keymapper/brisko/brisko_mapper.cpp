@@ -5,6 +5,7 @@
 
 #include "brisko_resource.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -73,16 +74,42 @@ constexpr MapperSlotButton kViewButtons[] = {
 };
 
 // Only the CDU dialog ends on Esc and its close box; the others end on "OK" only.
-constexpr MapperPartDialog kCduDialog = {IDD_BRISKO_CDU, true, kCduButtons,
-                                         static_cast<int>(std::size(kCduButtons))};
-constexpr MapperPartDialog kAuxDialog = {IDD_BRISKO_AUX, false, kAuxButtons,
-                                         static_cast<int>(std::size(kAuxButtons))};
-constexpr MapperPartDialog kNdDialog = {IDD_BRISKO_ND, false, kNdButtons,
-                                        static_cast<int>(std::size(kNdButtons))};
-constexpr MapperPartDialog kMfdDialog = {IDD_BRISKO_MFD, false, kMfdButtons,
-                                         static_cast<int>(std::size(kMfdButtons))};
-constexpr MapperPartDialog kViewDialog = {IDD_BRISKO_VIEW, false, kViewButtons,
-                                          static_cast<int>(std::size(kViewButtons))};
+constexpr MapperPartDialog kCduDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_BRISKO_CDU;
+    d.endsOnCancel = true;
+    d.buttons = kCduButtons;
+    d.buttonCount = static_cast<int>(std::size(kCduButtons));
+    return d;
+}();
+constexpr MapperPartDialog kAuxDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_BRISKO_AUX;
+    d.buttons = kAuxButtons;
+    d.buttonCount = static_cast<int>(std::size(kAuxButtons));
+    return d;
+}();
+constexpr MapperPartDialog kNdDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_BRISKO_ND;
+    d.buttons = kNdButtons;
+    d.buttonCount = static_cast<int>(std::size(kNdButtons));
+    return d;
+}();
+constexpr MapperPartDialog kMfdDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_BRISKO_MFD;
+    d.buttons = kMfdButtons;
+    d.buttonCount = static_cast<int>(std::size(kMfdButtons));
+    return d;
+}();
+constexpr MapperPartDialog kViewDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_BRISKO_VIEW;
+    d.buttons = kViewButtons;
+    d.buttonCount = static_cast<int>(std::size(kViewButtons));
+    return d;
+}();
 
 constexpr MapperPartButton kPartButtons[] = {
     {IDC_BRISKO_VIEW_PART, "VIEW Key Mapper", &kViewDialog},
@@ -93,39 +120,58 @@ constexpr MapperPartButton kPartButtons[] = {
 };
 
 // In block order: CDU, AUX, ND, MFD, VIEW.
-constexpr MapperWindowRow kRows[] = {
-    {IDC_BRISKO_CDU_CAPTION, IDC_BRISKO_CDU_FIND, IDC_BRISKO_CDU_WIDTH, IDC_BRISKO_CDU_HEIGHT,
-     IDC_BRISKO_CDU_STYLE, 0, "CDU", nullptr},
-    {IDC_BRISKO_AUX_CAPTION, IDC_BRISKO_AUX_FIND, IDC_BRISKO_AUX_WIDTH, IDC_BRISKO_AUX_HEIGHT,
-     IDC_BRISKO_AUX_STYLE, 0, "AUX", nullptr},
-    {IDC_BRISKO_ND_CAPTION, IDC_BRISKO_ND_FIND, IDC_BRISKO_ND_WIDTH, IDC_BRISKO_ND_HEIGHT,
-     IDC_BRISKO_ND_STYLE, 0, "ND", nullptr},
-    {IDC_BRISKO_MFD_CAPTION, IDC_BRISKO_MFD_FIND, IDC_BRISKO_MFD_WIDTH, IDC_BRISKO_MFD_HEIGHT,
-     IDC_BRISKO_MFD_STYLE, 0, "MFD", nullptr},
-    {IDC_BRISKO_VIEW_CAPTION, IDC_BRISKO_VIEW_FIND, IDC_BRISKO_VIEW_WIDTH, IDC_BRISKO_VIEW_HEIGHT,
-     IDC_BRISKO_VIEW_STYLE, 0, "VIEW", nullptr},
-};
+constexpr std::array<MapperWindowRow, 5> kRows = [] {
+    std::array<MapperWindowRow, 5> rows{};
+    rows[0].captionEdit = IDC_BRISKO_CDU_CAPTION;
+    rows[0].findButton = IDC_BRISKO_CDU_FIND;
+    rows[0].widthEdit = IDC_BRISKO_CDU_WIDTH;
+    rows[0].heightEdit = IDC_BRISKO_CDU_HEIGHT;
+    rows[0].styleEdit = IDC_BRISKO_CDU_STYLE;
+    rows[0].name = "CDU";
+    rows[1].captionEdit = IDC_BRISKO_AUX_CAPTION;
+    rows[1].findButton = IDC_BRISKO_AUX_FIND;
+    rows[1].widthEdit = IDC_BRISKO_AUX_WIDTH;
+    rows[1].heightEdit = IDC_BRISKO_AUX_HEIGHT;
+    rows[1].styleEdit = IDC_BRISKO_AUX_STYLE;
+    rows[1].name = "AUX";
+    rows[2].captionEdit = IDC_BRISKO_ND_CAPTION;
+    rows[2].findButton = IDC_BRISKO_ND_FIND;
+    rows[2].widthEdit = IDC_BRISKO_ND_WIDTH;
+    rows[2].heightEdit = IDC_BRISKO_ND_HEIGHT;
+    rows[2].styleEdit = IDC_BRISKO_ND_STYLE;
+    rows[2].name = "ND";
+    rows[3].captionEdit = IDC_BRISKO_MFD_CAPTION;
+    rows[3].findButton = IDC_BRISKO_MFD_FIND;
+    rows[3].widthEdit = IDC_BRISKO_MFD_WIDTH;
+    rows[3].heightEdit = IDC_BRISKO_MFD_HEIGHT;
+    rows[3].styleEdit = IDC_BRISKO_MFD_STYLE;
+    rows[3].name = "MFD";
+    rows[4].captionEdit = IDC_BRISKO_VIEW_CAPTION;
+    rows[4].findButton = IDC_BRISKO_VIEW_FIND;
+    rows[4].widthEdit = IDC_BRISKO_VIEW_WIDTH;
+    rows[4].heightEdit = IDC_BRISKO_VIEW_HEIGHT;
+    rows[4].styleEdit = IDC_BRISKO_VIEW_STYLE;
+    rows[4].name = "VIEW";
+    return rows;
+}();
 
-constexpr MapperUnit kBriskoUnit = {
-    KeyMapUnit::Brisko,
-    "Key Map File (*.dat)",
-    "Kestov/Brisko Key Mapper",
-    "Brisko Panel Key-Map",
-    {"Confirm CDU/AUX/ND/MFD/VIEW Title and press \"Find\" button\n"
-     "                 for Mouse-Key mapping.",
-     "Brisko Panel Window Info.", UiIcon::Exclamation},
-    kPartButtons,
-    static_cast<int>(std::size(kPartButtons)),
-    kRows,
-    nullptr,
-    0,
-    {nullptr, nullptr, UiIcon::None},
-    0,
-    false,
-    false,
-    KeyInputTitleKind::SlotNumber,
-    kKeyInputControls,
-};
+constexpr MapperUnit kBriskoUnit = [] {
+    MapperUnit u;
+    u.unit = KeyMapUnit::Brisko;
+    u.filterText = "Key Map File (*.dat)";
+    u.titleBase = "Kestov/Brisko Key Mapper";
+    u.saveCaption = "Brisko Panel Key-Map";
+    u.loadMessage.text = "Confirm CDU/AUX/ND/MFD/VIEW Title and press \"Find\" button\n"
+                         "                 for Mouse-Key mapping.";
+    u.loadMessage.caption = "Brisko Panel Window Info.";
+    u.loadMessage.icon = UiIcon::Exclamation;
+    u.partButtons = kPartButtons;
+    u.partButtonCount = static_cast<int>(std::size(kPartButtons));
+    u.rows = kRows.data();
+    u.keyInputTitle = KeyInputTitleKind::SlotNumber;
+    u.keyInputControls = kKeyInputControls;
+    return u;
+}();
 
 } // namespace
 

@@ -36,32 +36,41 @@ constexpr MapperSlotButton kSlotButtons[] = {
     {1062, 68, "KEY_CLR"},
 };
 
-constexpr MapperWindowRow kRows[] = {
-    {IDC_CDU2_CAPTION, IDC_CDU2_FIND, IDC_CDU2_WIDTH, IDC_CDU2_HEIGHT, IDC_CDU2_STYLE, 0, "CDU-II",
-     nullptr},
-};
+constexpr MapperWindowRow kRow = [] {
+    MapperWindowRow row;
+    row.captionEdit = IDC_CDU2_CAPTION;
+    row.findButton = IDC_CDU2_FIND;
+    row.widthEdit = IDC_CDU2_WIDTH;
+    row.heightEdit = IDC_CDU2_HEIGHT;
+    row.styleEdit = IDC_CDU2_STYLE;
+    row.name = "CDU-II";
+    return row;
+}();
 
-// KeyNum between commands is -1: no slot.
-constexpr MapperUnit kCdu2Unit = {
-    KeyMapUnit::Cdu2,
-    "Key Map File (KSV2_CDU2_*.dat)",
-    nullptr,
-    "CDU-II Panel Key-Map",
-    {"Key-Map loaded. Confirm CDU-II title and press \"Find\" button\n"
-     "                 for Mouse-Key mapping.",
-     "CDU-II Panel Window Info.", UiIcon::Exclamation},
-    nullptr,
-    0,
-    kRows,
-    kSlotButtons,
-    static_cast<int>(std::size(kSlotButtons)),
-    {"No valid key file specified!", "CDU-II Key Mapper", UiIcon::Stop},
-    -1,
-    true,
-    true,
-    KeyInputTitleKind::SlotName,
-    kKeyInputControlsCdu2,
-};
+// KeyNum between commands is -1: no slot. A load neither changes the title nor clears
+// MapModified (no titleBase).
+constexpr MapperUnit kCdu2Unit = [] {
+    MapperUnit u;
+    u.unit = KeyMapUnit::Cdu2;
+    u.filterText = "Key Map File (KSV2_CDU2_*.dat)";
+    u.saveCaption = "CDU-II Panel Key-Map";
+    u.loadMessage.text = "Key-Map loaded. Confirm CDU-II title and press \"Find\" button\n"
+                         "                 for Mouse-Key mapping.";
+    u.loadMessage.caption = "CDU-II Panel Window Info.";
+    u.loadMessage.icon = UiIcon::Exclamation;
+    u.rows = &kRow;
+    u.slotButtons = kSlotButtons;
+    u.slotButtonCount = static_cast<int>(std::size(kSlotButtons));
+    u.slotRefusal.text = "No valid key file specified!";
+    u.slotRefusal.caption = "CDU-II Key Mapper";
+    u.slotRefusal.icon = UiIcon::Stop;
+    u.idleKeyNum = -1;
+    u.modifiedAfterKeyInput = true;
+    u.rememberFindStyle = true;
+    u.keyInputTitle = KeyInputTitleKind::SlotName;
+    u.keyInputControls = kKeyInputControlsCdu2;
+    return u;
+}();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "ombrel_resource.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -94,12 +95,28 @@ constexpr MapperSlotButton kCtlButtons[] = {
 };
 
 // Only the MCP dialog ends on Esc and its close box; the others end on "OK" only.
-constexpr MapperPartDialog kMcpDialog = {IDD_OMBREL_MCP, true, kMcpButtons,
-                                         static_cast<int>(std::size(kMcpButtons))};
-constexpr MapperPartDialog kEfisDialog = {IDD_OMBREL_EFIS, false, kEfisButtons,
-                                          static_cast<int>(std::size(kEfisButtons))};
-constexpr MapperPartDialog kCtlDialog = {IDD_OMBREL_CTL, false, kCtlButtons,
-                                         static_cast<int>(std::size(kCtlButtons))};
+constexpr MapperPartDialog kMcpDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_OMBREL_MCP;
+    d.endsOnCancel = true;
+    d.buttons = kMcpButtons;
+    d.buttonCount = static_cast<int>(std::size(kMcpButtons));
+    return d;
+}();
+constexpr MapperPartDialog kEfisDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_OMBREL_EFIS;
+    d.buttons = kEfisButtons;
+    d.buttonCount = static_cast<int>(std::size(kEfisButtons));
+    return d;
+}();
+constexpr MapperPartDialog kCtlDialog = [] {
+    MapperPartDialog d;
+    d.templateId = IDD_OMBREL_CTL;
+    d.buttons = kCtlButtons;
+    d.buttonCount = static_cast<int>(std::size(kCtlButtons));
+    return d;
+}();
 
 constexpr MapperPartButton kPartButtons[] = {
     {IDC_OMBREL_MCP_PART, "MCP Key Mapper", &kMcpDialog},
@@ -108,35 +125,46 @@ constexpr MapperPartButton kPartButtons[] = {
 };
 
 // In block order: MCP, EFIS, CTL. The EFIS window calls itself "EFI" in Find's texts.
-constexpr MapperWindowRow kRows[] = {
-    {IDC_OMBREL_MCP_CAPTION, IDC_OMBREL_MCP_FIND, IDC_OMBREL_MCP_WIDTH, IDC_OMBREL_MCP_HEIGHT,
-     IDC_OMBREL_MCP_STYLE, 0, "MCP", nullptr},
-    {IDC_OMBREL_EFIS_CAPTION, IDC_OMBREL_EFIS_FIND, IDC_OMBREL_EFIS_WIDTH, IDC_OMBREL_EFIS_HEIGHT,
-     IDC_OMBREL_EFIS_STYLE, 0, "EFI", nullptr},
-    {IDC_OMBREL_CTL_CAPTION, IDC_OMBREL_CTL_FIND, IDC_OMBREL_CTL_WIDTH, IDC_OMBREL_CTL_HEIGHT,
-     IDC_OMBREL_CTL_STYLE, 0, "CTL", nullptr},
-};
+constexpr std::array<MapperWindowRow, 3> kRows = [] {
+    std::array<MapperWindowRow, 3> rows{};
+    rows[0].captionEdit = IDC_OMBREL_MCP_CAPTION;
+    rows[0].findButton = IDC_OMBREL_MCP_FIND;
+    rows[0].widthEdit = IDC_OMBREL_MCP_WIDTH;
+    rows[0].heightEdit = IDC_OMBREL_MCP_HEIGHT;
+    rows[0].styleEdit = IDC_OMBREL_MCP_STYLE;
+    rows[0].name = "MCP";
+    rows[1].captionEdit = IDC_OMBREL_EFIS_CAPTION;
+    rows[1].findButton = IDC_OMBREL_EFIS_FIND;
+    rows[1].widthEdit = IDC_OMBREL_EFIS_WIDTH;
+    rows[1].heightEdit = IDC_OMBREL_EFIS_HEIGHT;
+    rows[1].styleEdit = IDC_OMBREL_EFIS_STYLE;
+    rows[1].name = "EFI";
+    rows[2].captionEdit = IDC_OMBREL_CTL_CAPTION;
+    rows[2].findButton = IDC_OMBREL_CTL_FIND;
+    rows[2].widthEdit = IDC_OMBREL_CTL_WIDTH;
+    rows[2].heightEdit = IDC_OMBREL_CTL_HEIGHT;
+    rows[2].styleEdit = IDC_OMBREL_CTL_STYLE;
+    rows[2].name = "CTL";
+    return rows;
+}();
 
-constexpr MapperUnit kOmbrelUnit = {
-    KeyMapUnit::Ombrel,
-    "Key Map File (*.dat)",
-    "Kestov/Ombrel Key Mapper",
-    "MCP Panel Key-Map",
-    {"Confirm MCP/EFIS/CTRL Title and press \"Find\" button\n"
-     "                 for Mouse-Key mapping.",
-     "MCP Panel Window Info.", UiIcon::Exclamation},
-    kPartButtons,
-    static_cast<int>(std::size(kPartButtons)),
-    kRows,
-    nullptr,
-    0,
-    {nullptr, nullptr, UiIcon::None},
-    0,
-    false,
-    false,
-    KeyInputTitleKind::SlotNumber,
-    kKeyInputControls,
-};
+constexpr MapperUnit kOmbrelUnit = [] {
+    MapperUnit u;
+    u.unit = KeyMapUnit::Ombrel;
+    u.filterText = "Key Map File (*.dat)";
+    u.titleBase = "Kestov/Ombrel Key Mapper";
+    u.saveCaption = "MCP Panel Key-Map";
+    u.loadMessage.text = "Confirm MCP/EFIS/CTRL Title and press \"Find\" button\n"
+                         "                 for Mouse-Key mapping.";
+    u.loadMessage.caption = "MCP Panel Window Info.";
+    u.loadMessage.icon = UiIcon::Exclamation;
+    u.partButtons = kPartButtons;
+    u.partButtonCount = static_cast<int>(std::size(kPartButtons));
+    u.rows = kRows.data();
+    u.keyInputTitle = KeyInputTitleKind::SlotNumber;
+    u.keyInputControls = kKeyInputControls;
+    return u;
+}();
 
 } // namespace
 

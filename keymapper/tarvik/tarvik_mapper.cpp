@@ -8,6 +8,7 @@
 
 #include "tarvik_resource.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -85,33 +86,45 @@ constexpr MapperSlotButton kSlotButtons[] = {
 
 // In block order: AP/C, AP/M, User. The rows have no width, height or style fields; the
 // User window calls itself "USR" in Find's question.
-constexpr MapperWindowRow kRows[] = {
-    {IDC_TARVIK_APC_CAPTION, IDC_TARVIK_APC_FIND, 0, 0, 0, IDC_TARVIK_APC_DEFAULT, "AP/C", nullptr},
-    {IDC_TARVIK_APM_CAPTION, IDC_TARVIK_APM_FIND, 0, 0, 0, IDC_TARVIK_APM_DEFAULT, "AP/M", nullptr},
-    {IDC_TARVIK_USER_CAPTION, IDC_TARVIK_USER_FIND, 0, 0, 0, IDC_TARVIK_USER_DEFAULT, "User",
-     "USR"},
-};
+constexpr std::array<MapperWindowRow, 3> kRows = [] {
+    std::array<MapperWindowRow, 3> rows{};
+    rows[0].captionEdit = IDC_TARVIK_APC_CAPTION;
+    rows[0].findButton = IDC_TARVIK_APC_FIND;
+    rows[0].defaultPanelBox = IDC_TARVIK_APC_DEFAULT;
+    rows[0].name = "AP/C";
+    rows[1].captionEdit = IDC_TARVIK_APM_CAPTION;
+    rows[1].findButton = IDC_TARVIK_APM_FIND;
+    rows[1].defaultPanelBox = IDC_TARVIK_APM_DEFAULT;
+    rows[1].name = "AP/M";
+    rows[2].captionEdit = IDC_TARVIK_USER_CAPTION;
+    rows[2].findButton = IDC_TARVIK_USER_FIND;
+    rows[2].defaultPanelBox = IDC_TARVIK_USER_DEFAULT;
+    rows[2].name = "User";
+    rows[2].questionName = "USR";
+    return rows;
+}();
 
-constexpr MapperUnit kTarvikUnit = {
-    KeyMapUnit::Tarvik,
-    "Key Map File (*.dat)",
-    "Kestov/Tarvik Key Mapper",
-    "Tarvik Key-Mapper",
-    {"Confirm AP/C,AP/M,User Window Title and press \"Find\" button\n"
-     "                 for Mouse-Key mapping.",
-     "MCP Panel Window Info.", UiIcon::Exclamation},
-    nullptr,
-    0,
-    kRows,
-    kSlotButtons,
-    static_cast<int>(std::size(kSlotButtons)),
-    {"No valid key file specified!", "Tarvik Key Mapper", UiIcon::Stop},
-    0,
-    false,
-    false,
-    KeyInputTitleKind::ButtonText,
-    kKeyInputControls,
-};
+constexpr MapperUnit kTarvikUnit = [] {
+    MapperUnit u;
+    u.unit = KeyMapUnit::Tarvik;
+    u.filterText = "Key Map File (*.dat)";
+    u.titleBase = "Kestov/Tarvik Key Mapper";
+    u.saveCaption = "Tarvik Key-Mapper";
+    u.loadMessage.text = "Confirm AP/C,AP/M,User Window Title and press \"Find\" button\n"
+                         "                 for Mouse-Key mapping.";
+    u.loadMessage.caption = "MCP Panel Window Info.";
+    u.loadMessage.icon = UiIcon::Exclamation;
+    u.rows = kRows.data();
+    u.slotButtons = kSlotButtons;
+    u.slotButtonCount = static_cast<int>(std::size(kSlotButtons));
+    u.slotRefusal.text = "No valid key file specified!";
+    u.slotRefusal.caption = "Tarvik Key Mapper";
+    u.slotRefusal.icon = UiIcon::Stop;
+    u.idleKeyNum = 0;
+    u.keyInputTitle = KeyInputTitleKind::ButtonText;
+    u.keyInputControls = kKeyInputControls;
+    return u;
+}();
 
 } // namespace
 

@@ -41,32 +41,39 @@ constexpr MapperSlotButton kSlotButtons[] = {
 };
 
 // The one window; Find's texts call it "MFD" ("MFD Panel Window Info.").
-constexpr MapperWindowRow kRows[] = {
-    {IDC_UBRISKO_CAPTION, IDC_UBRISKO_FIND, IDC_UBRISKO_WIDTH, IDC_UBRISKO_HEIGHT,
-     IDC_UBRISKO_STYLE, 0, "MFD", nullptr},
-};
+constexpr MapperWindowRow kRow = [] {
+    MapperWindowRow row;
+    row.captionEdit = IDC_UBRISKO_CAPTION;
+    row.findButton = IDC_UBRISKO_FIND;
+    row.widthEdit = IDC_UBRISKO_WIDTH;
+    row.heightEdit = IDC_UBRISKO_HEIGHT;
+    row.styleEdit = IDC_UBRISKO_STYLE;
+    row.name = "MFD";
+    return row;
+}();
 
 // KeyNum between commands is 23, one past the last slot.
-constexpr MapperUnit kSmallBriskoUnit = {
-    KeyMapUnit::SmallBrisko,
-    "Key Map File (*.dat)",
-    "Kestov/u-Brisko Key Mapper",
-    "u-Brisko Panel Key-Map",
-    {"Confirm Panel Window Title and press \"Find\" button\n"
-     "                 for Mouse-Key mapping.",
-     "u-Brisko Panel Window Info.", UiIcon::Exclamation},
-    nullptr,
-    0,
-    kRows,
-    kSlotButtons,
-    static_cast<int>(std::size(kSlotButtons)),
-    {"Open a Keymap file first", "u-Brisko Panel Window Info.", UiIcon::Exclamation},
-    23,
-    false,
-    false,
-    KeyInputTitleKind::SlotNumber,
-    kKeyInputControls,
-};
+constexpr MapperUnit kSmallBriskoUnit = [] {
+    MapperUnit u;
+    u.unit = KeyMapUnit::SmallBrisko;
+    u.filterText = "Key Map File (*.dat)";
+    u.titleBase = "Kestov/u-Brisko Key Mapper";
+    u.saveCaption = "u-Brisko Panel Key-Map";
+    u.loadMessage.text = "Confirm Panel Window Title and press \"Find\" button\n"
+                         "                 for Mouse-Key mapping.";
+    u.loadMessage.caption = "u-Brisko Panel Window Info.";
+    u.loadMessage.icon = UiIcon::Exclamation;
+    u.rows = &kRow;
+    u.slotButtons = kSlotButtons;
+    u.slotButtonCount = static_cast<int>(std::size(kSlotButtons));
+    u.slotRefusal.text = "Open a Keymap file first";
+    u.slotRefusal.caption = "u-Brisko Panel Window Info.";
+    u.slotRefusal.icon = UiIcon::Exclamation;
+    u.idleKeyNum = 23;
+    u.keyInputTitle = KeyInputTitleKind::SlotNumber;
+    u.keyInputControls = kKeyInputControls;
+    return u;
+}();
 
 } // namespace
 

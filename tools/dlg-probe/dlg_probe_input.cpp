@@ -5,6 +5,7 @@
 // records into a program that listens through such hooks. Waiting for the target window to
 // be in front comes first: Wine loses keys that arrive while the focus is still moving.
 #include "dlg_probe.h"
+#include "send_input_win32.h"
 
 #include <cstdio>
 #include <string>
@@ -16,24 +17,6 @@ bool Send(INPUT input) {
         return true;
     PrintError("the input queue refuses the input");
     return false;
-}
-
-INPUT KeyInput(unsigned vk, unsigned scan, DWORD flags) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = static_cast<WORD>(vk);
-    in.ki.wScan = static_cast<WORD>(scan);
-    in.ki.dwFlags = flags;
-    return in;
-}
-
-INPUT MouseInput(LONG dx, LONG dy, DWORD flags) {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = dx;
-    in.mi.dy = dy;
-    in.mi.dwFlags = flags;
-    return in;
 }
 
 // A screen coordinate in the absolute input range 0..65535, rounded up so that the
@@ -60,7 +43,8 @@ HWND FocusOf(HWND hwnd) {
 
 bool SendKeyStroke(unsigned vk, unsigned scan, bool extended) {
     const DWORD ext = extended ? KEYEVENTF_EXTENDEDKEY : 0;
-    if (!Send(KeyInput(vk, scan, ext)) || !Send(KeyInput(vk, scan, ext | KEYEVENTF_KEYUP)))
+    if (!Send(KeyboardInput(vk, scan, ext)) ||
+        !Send(KeyboardInput(vk, scan, ext | KEYEVENTF_KEYUP)))
         return false;
     std::printf("key: 0x%02X 0x%02X %d\n", vk, scan, extended ? 1 : 0);
     return true;

@@ -22,13 +22,13 @@
 // gets exactly one answer line (list: its window lines, then listed N). End of input quits.
 #include "standin_win32.h"
 
+#include "standin_common_win32.h"
 #include "standin_report.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <thread>
 
 namespace {
@@ -64,25 +64,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
         }
     }
     return o->width > 0 && o->height > 0;
-}
-
-// Reads standard input line by line and hands each line to the user-interface thread.
-void ReadInput(HWND main) {
-    try {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            auto* copy = new std::string(line);
-            if (!PostMessageA(main, kStandinCommandMessage, 0, reinterpret_cast<LPARAM>(copy))) {
-                delete copy;
-                return; // the main window has gone
-            }
-        }
-    } catch (...) {
-        // Out of memory: treat as the end of input.
-    }
-    PostMessageA(main, kStandinInputEndMessage, 0, 0);
 }
 
 void SetValue(const StandinCommand& c) {
@@ -186,7 +167,9 @@ int main(int argc, char** argv) {
     }
     // The reader blocks in the C library until a line or the end comes; it is never joined,
     // the process ends with it still waiting.
-    std::thread(ReadInput, StandinMainWindow()).detach();
+    std::thread(StandinReadInput, StandinMainWindow(), kStandinCommandMessage,
+                kStandinInputEndMessage)
+        .detach();
     StandinReport(
         "ready %s hwnd=0x%llX", StandinQuote(options.title).c_str(),
         static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(StandinMainWindow())));

@@ -9,6 +9,7 @@
 // A destroyed panel is reported as closed "CAPTION".
 #include "standin_win32.h"
 
+#include "standin_common_win32.h"
 #include "standin_report.h"
 
 #include <algorithm>
@@ -24,11 +25,8 @@ constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_CLIPSIBLIN
 constexpr DWORD kFloatStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kMainStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The focus check of "front": every 10 ms, for up to 3 s, asking again every 500 ms.
+// The timer of the "front" focus check.
 constexpr UINT_PTR kFrontTimer = 1;
-constexpr UINT kFrontCheckMs = 10;
-constexpr int kFrontChecks = 300;
-constexpr int kFrontRetryEvery = 50;
 
 HINSTANCE g_instance = nullptr;
 HWND g_main = nullptr;
@@ -41,24 +39,15 @@ bool g_logMoves = true;
 HWND g_lastMoveWindow = nullptr;
 LPARAM g_lastMovePoint = 0;
 
-HWND g_frontTarget = nullptr;
-std::string g_frontCaption;
-int g_frontChecks = 0;
+StandinFront g_front;
 
 std::string CaptionOf(HWND window) {
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    return StandinCaptionOf(window);
 }
 
 // The window whose caption is caption: a panel, or the main window.
 HWND FindByCaption(const std::string& caption) {
-    for (HWND panel : g_panels)
-        if (CaptionOf(panel) == caption)
-            return panel;
-    if (g_main != nullptr && CaptionOf(g_main) == caption)
-        return g_main;
-    return nullptr;
+    return StandinFindByCaption(g_panels, g_main, caption);
 }
 
 // The outer size that gives window's style a client area of width x height.
@@ -66,40 +55,6 @@ SIZE OuterSize(DWORD style, DWORD exStyle, int width, int height) {
     RECT r{0, 0, width, height};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
     return SIZE{r.right - r.left, r.bottom - r.top};
-}
-
-const char* KeyName(UINT message) {
-    switch (message) {
-    case WM_KEYDOWN:
-        return "down";
-    case WM_KEYUP:
-        return "up";
-    case WM_SYSKEYDOWN:
-        return "sysdown";
-    default:
-        return "sysup";
-    }
-}
-
-const char* ButtonName(UINT message) {
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        return "lbuttondown";
-    case WM_LBUTTONUP:
-        return "lbuttonup";
-    case WM_LBUTTONDBLCLK:
-        return "lbuttondblclk";
-    case WM_RBUTTONDOWN:
-        return "rbuttondown";
-    case WM_RBUTTONUP:
-        return "rbuttonup";
-    case WM_RBUTTONDBLCLK:
-        return "rbuttondblclk";
-    case WM_MBUTTONDOWN:
-        return "mbuttondown";
-    default:
-        return "mbuttonup";
-    }
 }
 
 int LowSigned(LPARAM l) {
@@ -117,7 +72,7 @@ bool ReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
         if (g_logKeys)
-            StandinReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", KeyName(message),
+            StandinReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", StandinKeyName(message),
                           static_cast<unsigned>(w), static_cast<unsigned>((l >> 16) & 0xFF),
                           static_cast<unsigned>((l >> 24) & 1),
                           StandinQuote(CaptionOf(window)).c_str());
@@ -131,7 +86,7 @@ bool ReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
         if (g_logMouse)
-            StandinReport("mouse %s x=%d y=%d window=%s", ButtonName(message), LowSigned(l),
+            StandinReport("mouse %s x=%d y=%d window=%s", StandinButtonName(message), LowSigned(l),
                           HighSigned(l), StandinQuote(CaptionOf(window)).c_str());
         return true;
     case WM_MOUSEMOVE:
@@ -162,37 +117,23 @@ bool IsSystemKey(UINT message) {
     return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR;
 }
 
-bool InFront(HWND target) {
-    return GetForegroundWindow() == GetAncestor(target, GA_ROOT) && GetFocus() == target;
-}
-
-void AskForFront(HWND target) {
-    SetForegroundWindow(GetAncestor(target, GA_ROOT));
-    SetFocus(target);
-}
-
 void FinishFront(bool ok) {
     KillTimer(g_main, kFrontTimer);
     if (ok)
-        StandinReport("front %s", StandinQuote(g_frontCaption).c_str());
+        StandinReport("front %s", StandinQuote(g_front.caption).c_str());
     else
-        StandinReport("error front %s: not in front", StandinQuote(g_frontCaption).c_str());
-    g_frontTarget = nullptr;
+        StandinReport("error front %s: not in front", StandinQuote(g_front.caption).c_str());
+    g_front.target = nullptr;
 }
 
 void CheckFront() {
-    if (g_frontTarget == nullptr) {
+    if (g_front.target == nullptr) {
         KillTimer(g_main, kFrontTimer);
         return;
     }
-    if (!IsWindow(g_frontTarget))
-        return FinishFront(false);
-    if (InFront(g_frontTarget))
-        return FinishFront(true);
-    if (++g_frontChecks >= kFrontChecks)
-        return FinishFront(false);
-    if (g_frontChecks % kFrontRetryEvery == 0)
-        AskForFront(g_frontTarget);
+    const StandinFrontStep step = StandinFrontCheck(g_front);
+    if (step != StandinFrontStep::Waiting)
+        FinishFront(step == StandinFrontStep::InFront);
 }
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -343,18 +284,15 @@ void StandinFrontWindow(const StandinCommand& c) {
         StandinReport("error front %s: no such window", StandinQuote(c.caption).c_str());
         return;
     }
-    if (g_frontTarget != nullptr)
-        StandinReport("error front %s: superseded", StandinQuote(g_frontCaption).c_str());
-    g_frontTarget = window;
-    g_frontCaption = c.caption;
-    g_frontChecks = 0;
-    AskForFront(window);
+    if (g_front.target != nullptr)
+        StandinReport("error front %s: superseded", StandinQuote(g_front.caption).c_str());
+    StandinFrontStart(g_front, window, c.caption);
     // The focus may arrive a little later (under Wine it follows the X server's events), so
     // the answer waits until the window really holds it.
-    if (InFront(window))
+    if (StandinInFront(window))
         FinishFront(true);
     else
-        SetTimer(g_main, kFrontTimer, kFrontCheckMs, nullptr);
+        SetTimer(g_main, kFrontTimer, kStandinFrontCheckMs, nullptr);
 }
 
 void StandinListWindows() {

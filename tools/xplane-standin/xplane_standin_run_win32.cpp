@@ -11,6 +11,7 @@
 #include "xplane_standin.h"
 #include "xplane_standin_win32.h"
 
+#include "standin_common_win32.h"
 #include "xplane_standin_words.h"
 #include "xplm_fake.h"
 
@@ -298,24 +299,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 }
 
 // Reads standard input line by line and hands each line to the main thread.
-void ReadInput(HWND main) {
-    try {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            auto* copy = new std::string(line);
-            if (!PostMessageA(main, kXsCommandMessage, 0, reinterpret_cast<LPARAM>(copy))) {
-                delete copy;
-                return; // the main window has gone
-            }
-        }
-    } catch (...) {
-        // Out of memory: treat as the end of input.
-    }
-    PostMessageA(main, kXsInputEndMessage, 0, 0);
-}
-
 HMODULE ThisLibrary() {
     HMODULE self = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
@@ -344,7 +327,8 @@ extern "C" int XplaneStandinRun(int argc, char** argv) {
         }
         // The reader blocks in the C library until a line or the end comes; it is never
         // joined, the process ends with it still waiting.
-        std::thread(ReadInput, XsMainWindow()).detach();
+        std::thread(StandinReadInput, XsMainWindow(), kXsCommandMessage, kXsInputEndMessage)
+            .detach();
         XsReport("ready %s hwnd=0x%llX", XplaneStandinQuote(g_options.title).c_str(),
                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(XsMainWindow())));
         g_lastFrame = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 // x and y are client coordinates of the receiving window. Mouse moves are not reported.
 #include "xplane_standin_win32.h"
 
+#include "standin_common_win32.h"
 #include "xplane_standin_words.h"
 
 #include <vector>
@@ -17,58 +18,17 @@ constexpr char kMainClass[] = "XplaneStandinMain";
 constexpr char kInputClass[] = "XplaneStandinWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
-// The focus check of "front": every 10 ms for up to 3 s, asking again every 500 ms.
-constexpr UINT kFrontCheckMs = 10;
-constexpr int kFrontChecks = 300;
-constexpr int kFrontAskEvery = 50;
-
 HINSTANCE g_instance = nullptr;
 HWND g_main = nullptr;
 std::vector<HWND> g_windows;
-HWND g_frontTarget = nullptr;
-std::string g_frontCaption;
-int g_frontChecks = 0;
+StandinFront g_front;
 
 std::string CaptionOf(HWND window) {
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    return StandinCaptionOf(window);
 }
 
 HWND FindByCaption(const std::string& caption) {
-    for (HWND window : g_windows)
-        if (CaptionOf(window) == caption)
-            return window;
-    if (g_main != nullptr && CaptionOf(g_main) == caption)
-        return g_main;
-    return nullptr;
-}
-
-const char* InputName(UINT message) {
-    switch (message) {
-    case WM_KEYDOWN:
-        return "down";
-    case WM_KEYUP:
-        return "up";
-    case WM_SYSKEYDOWN:
-        return "sysdown";
-    case WM_SYSKEYUP:
-        return "sysup";
-    case WM_LBUTTONDOWN:
-        return "lbuttondown";
-    case WM_LBUTTONUP:
-        return "lbuttonup";
-    case WM_RBUTTONDOWN:
-        return "rbuttondown";
-    case WM_RBUTTONUP:
-        return "rbuttonup";
-    case WM_MBUTTONDOWN:
-        return "mbuttondown";
-    case WM_MBUTTONUP:
-        return "mbuttonup";
-    default:
-        return nullptr;
-    }
+    return StandinFindByCaption(g_windows, g_main, caption);
 }
 
 void ReportWindow(HWND window) {
@@ -86,15 +46,10 @@ void ReportWindow(HWND window) {
 void FinishFront(bool ok) {
     KillTimer(g_main, kXsFrontTimer);
     if (ok)
-        XsReport("front %s", XplaneStandinQuote(g_frontCaption).c_str());
+        XsReport("front %s", XplaneStandinQuote(g_front.caption).c_str());
     else
-        XsReport("error front %s: not in front", XplaneStandinQuote(g_frontCaption).c_str());
-    g_frontTarget = nullptr;
-}
-
-void AskForFront(HWND target) {
-    SetForegroundWindow(target);
-    SetFocus(target);
+        XsReport("error front %s: not in front", XplaneStandinQuote(g_front.caption).c_str());
+    g_front.target = nullptr;
 }
 
 LRESULT CALLBACK InputWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -117,19 +72,20 @@ LRESULT CALLBACK InputWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) 
 } // namespace
 
 bool XsReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
-    const char* name = InputName(message);
-    if (name == nullptr)
-        return false;
-    std::string caption = XplaneStandinQuote(CaptionOf(window));
-    if (message >= WM_KEYFIRST && message <= WM_KEYLAST)
-        XsReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", name, static_cast<unsigned>(w),
+    if (const char* key = StandinKeyName(message)) {
+        XsReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", key, static_cast<unsigned>(w),
                  static_cast<unsigned>((l >> 16) & 0xFF), static_cast<unsigned>((l >> 24) & 1),
-                 caption.c_str());
-    else
-        XsReport("mouse %s x=%d y=%d window=%s", name,
+                 XplaneStandinQuote(CaptionOf(window)).c_str());
+        return true;
+    }
+    if (const char* button = StandinButtonName(message)) {
+        XsReport("mouse %s x=%d y=%d window=%s", button,
                  static_cast<int>(static_cast<short>(LOWORD(l))),
-                 static_cast<int>(static_cast<short>(HIWORD(l))), caption.c_str());
-    return true;
+                 static_cast<int>(static_cast<short>(HIWORD(l))),
+                 XplaneStandinQuote(CaptionOf(window)).c_str());
+        return true;
+    }
+    return false;
 }
 
 bool XsCreateMainWindow(HINSTANCE instance, const std::string& title, WNDPROC commandProc) {
@@ -186,28 +142,20 @@ void XsFrontWindow(const std::string& caption) {
         XsReport("error front %s: no such window", XplaneStandinQuote(caption).c_str());
         return;
     }
-    if (g_frontTarget != nullptr)
+    if (g_front.target != nullptr)
         FinishFront(false);
-    g_frontTarget = target;
-    g_frontCaption = caption;
-    g_frontChecks = 0;
-    AskForFront(target);
-    SetTimer(g_main, kXsFrontTimer, kFrontCheckMs, nullptr);
+    StandinFrontStart(g_front, target, caption);
+    SetTimer(g_main, kXsFrontTimer, kStandinFrontCheckMs, nullptr);
 }
 
 void XsCheckFront() {
-    if (g_frontTarget == nullptr) {
+    if (g_front.target == nullptr) {
         KillTimer(g_main, kXsFrontTimer);
         return;
     }
-    if (!IsWindow(g_frontTarget))
-        return FinishFront(false);
-    if (GetForegroundWindow() == g_frontTarget && GetFocus() == g_frontTarget)
-        return FinishFront(true);
-    if (++g_frontChecks >= kFrontChecks)
-        return FinishFront(false);
-    if (g_frontChecks % kFrontAskEvery == 0)
-        AskForFront(g_frontTarget);
+    const StandinFrontStep step = StandinFrontCheck(g_front);
+    if (step != StandinFrontStep::Waiting)
+        FinishFront(step == StandinFrontStep::InFront);
 }
 
 void XsCloseWindow(const std::string& caption) {

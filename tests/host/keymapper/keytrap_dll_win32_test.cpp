@@ -5,6 +5,7 @@
 // library, as the mappers do. Needs a display (Xvfb under Wine); without one every test
 // skips, and keytrap_wine_tests runs it with one.
 #include "keytrap_exports_win32.h"
+#include "send_input_win32.h"
 
 #include <windows.h>
 
@@ -44,24 +45,6 @@ HWND MakeTarget() {
     }
     return CreateWindowExA(0, "KeytrapTestTarget", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                            GetModuleHandleA(nullptr), nullptr);
-}
-
-INPUT Key(WORD vk, WORD scan, DWORD flags) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = scan;
-    in.ki.dwFlags = flags;
-    return in;
-}
-
-INPUT Mouse(LONG dx, LONG dy, DWORD flags) {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = dx;
-    in.mi.dy = dy;
-    in.mi.dwFlags = flags;
-    return in;
 }
 
 // Sends inputs from another thread while this one (the hooks' thread) keeps pumping its
@@ -130,13 +113,13 @@ TEST_F(KeytrapDll, MessageNumbersAreRegisteredAndDistinct) {
 TEST_F(KeytrapDll, EachKeyPressPostsOneMessageWithScanCodeAndExtendedFlag) {
     ASSERT_NE(SetWinNTHook(target_), 0);
     const std::vector<INPUT> inputs = {
-        Key('A', 0x1e, 0),
-        Key('A', 0x1e, 0),
-        Key('A', 0x1e, KEYEVENTF_KEYUP), // held: one
-        Key(VK_RETURN, 0x1c, KEYEVENTF_EXTENDEDKEY),
-        Key(VK_RETURN, 0x1c, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP),
-        Key('A', 0x1e, 0),
-        Key('A', 0x1e, KEYEVENTF_KEYUP)};
+        KeyboardInput('A', 0x1e, 0),
+        KeyboardInput('A', 0x1e, 0),
+        KeyboardInput('A', 0x1e, KEYEVENTF_KEYUP), // held: one
+        KeyboardInput(VK_RETURN, 0x1c, KEYEVENTF_EXTENDEDKEY),
+        KeyboardInput(VK_RETURN, 0x1c, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP),
+        KeyboardInput('A', 0x1e, 0),
+        KeyboardInput('A', 0x1e, KEYEVENTF_KEYUP)};
     EXPECT_TRUE(InjectAndPump(inputs, [] { return Keys().size() >= 3; }));
     const std::vector<Seen> keys = Keys();
     ASSERT_EQ(keys.size(), 3u);
@@ -149,9 +132,9 @@ TEST_F(KeytrapDll, EachKeyPressPostsOneMessageWithScanCodeAndExtendedFlag) {
 
 TEST_F(KeytrapDll, ClicksPostTheMouseMessages) {
     ASSERT_NE(SetWinNTHook(target_), 0);
-    const std::vector<INPUT> inputs = {Mouse(20000, 20000, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE),
-                                       Mouse(0, 0, MOUSEEVENTF_LEFTDOWN),
-                                       Mouse(0, 0, MOUSEEVENTF_LEFTUP)};
+    const std::vector<INPUT> inputs = {
+        MouseInput(20000, 20000, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE),
+        MouseInput(0, 0, MOUSEEVENTF_LEFTDOWN), MouseInput(0, 0, MOUSEEVENTF_LEFTUP)};
     EXPECT_TRUE(InjectAndPump(inputs, [] { return SawMouse(WM_LBUTTONUP); }));
     EXPECT_TRUE(SawMouse(WM_MOUSEMOVE));
     EXPECT_TRUE(SawMouse(WM_LBUTTONDOWN));
@@ -172,7 +155,8 @@ TEST_F(KeytrapDll, NothingIsPostedOnceCleared) {
     EXPECT_NE(ClearKeytrap(target_), 0);
     EXPECT_EQ(ClearKeytrap(target_), 0);
     // A key while cleared, then the hook again and a second key: only the second arrives.
-    const std::vector<INPUT> first = {Key('Q', 0x10, 0), Key('Q', 0x10, KEYEVENTF_KEYUP)};
+    const std::vector<INPUT> first = {KeyboardInput('Q', 0x10, 0),
+                                      KeyboardInput('Q', 0x10, KEYEVENTF_KEYUP)};
     std::atomic<bool> sent{false};
     std::thread injector([&] {
         for (INPUT in : first)
@@ -181,8 +165,9 @@ TEST_F(KeytrapDll, NothingIsPostedOnceCleared) {
     });
     injector.join();
     ASSERT_NE(SetWinNTHook(target_), 0);
-    EXPECT_TRUE(InjectAndPump({Key('W', 0x11, 0), Key('W', 0x11, KEYEVENTF_KEYUP)},
-                              [] { return !Keys().empty(); }));
+    EXPECT_TRUE(
+        InjectAndPump({KeyboardInput('W', 0x11, 0), KeyboardInput('W', 0x11, KEYEVENTF_KEYUP)},
+                      [] { return !Keys().empty(); }));
     ASSERT_EQ(Keys().size(), 1u);
     EXPECT_EQ(Keys()[0].wParam, static_cast<WPARAM>('W'));
 }
