@@ -1,28 +1,11 @@
 // KSV2_Tarvk_DEFAULT_FSUIPC's handlers and page display: the simulator's default aircraft.
-#include "radio_handlers.h"
-#include "tarvik_ap_handlers.h"
+#include "tarvik_default_variant.h"
 #include "tarvik_display.h"
-#include "tarvik_user_page.h"
-#include "tarvik_variant.h"
 
 namespace {
 
 constexpr TarvikVariant MakeVariant() {
-    TarvikVariant v;
-    v.adf = HandleAdfCommand;
-    v.com = HandleComCommand;
-    v.dme = HandleDmeCommand;
-    v.crs = HandleCrsCommand;
-    v.nav = HandleNavCommand;
-    v.trn = HandleTrnCommand;
-    v.hdg = HandleHdgCommand;
-    v.spd = HandleSpdCommand;
-    v.alt = HandleAltCommand;
-    v.vvs = HandleVvsCommand;
-    v.bar = HandleBarCommand;
-    v.apm = HandleApmCommand;
-    v.userKeys = HandleUsrKeyCommand;
-    v.userPage = HandleUsrViewPage;
+    TarvikVariant v = DefaultAircraftTarvikVariant();
     v.buildPageDisplay = BuildPageDisplay;
     return v;
 }
