@@ -1,0 +1,17 @@
+// Every dialog of a binary as Windows lays it out: the binary's resources are loaded as data
+// (nothing of it runs), each dialog template is created hidden, and its visible controls are
+// read back in pixels with the room their texts need in the control's own font.
+#pragma once
+
+#include "dialog_rules.h"
+
+#include <string>
+#include <vector>
+
+namespace layout {
+
+// Captures the dialogs of the binary at path, in resource order. False with *error set when
+// the binary cannot be loaded or a dialog not created or measured.
+bool CaptureDialogs(const std::string& path, std::vector<Dialog>* dialogs, std::string* error);
+
+} // namespace layout

@@ -1,0 +1,190 @@
+// Every dialog of every deliverable as a user sees it: each binary's dialog templates are
+// created hidden from its resources, and the controls as Windows placed them must keep the
+// layout rules (dialog_rules.h): inside the client area, no two sharing a pixel, each wholly
+// in or out of a group box, every text with room to spare in the dialog's own font. Where a
+// dialog's positions are fixed for the user (the hub's main dialog and About box, the
+// X-Plane panel dialog, "Panel Config"), what those positions break is listed below with
+// its reason, and only that is let pass.
+//
+// A scratch copy of the Tarvik mapper's resource script with "Cancel" laid on "OK"
+// (dialog_layout_planted.dll) shows that the check sees such a fault.
+#include "dialog_capture_win32.h"
+#include "dialog_rules.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace layout;
+
+namespace {
+
+struct Deliverable {
+    const char* file;
+    std::set<int> dialogs; // the dialog ids it must have
+};
+
+const Deliverable kDeliverables[] = {
+    {"Kestov2.exe", {100, 102}},
+    {"Kestov2_XPLM.xpl", {101}},
+    {"KSV2_Tarvk_XPLM.dll", {}},
+    {"KeytrapDll.dll", {}},
+    {"KSV2_Brisko_KeyMapper.exe", {103, 130, 133, 136, 137, 138, 139, 140}},
+    {"KSV2_MCP_KeyMapper.exe", {103, 130, 133, 135, 136, 137}},
+    {"KSV2_Tarvk_KeyMapper.exe", {103, 130, 133}},
+    {"KSV2_uBrisko_KeyMapper.exe", {103, 130, 133}},
+    {"KSV2_CDU2_KeyMapper.exe", {103, 130, 133}},
+    {"KSV2_Brisko_KeyCmd_FSUIPC.dll", {101}},
+    {"KSV2_uBrisko_KeyCmd.dll", {101}},
+    {"KSV2_Stovik_DEFAULT.dll", {101}},
+    {"KSV2_CDU2_KeyCmd.dll", {101}},
+    {"KSV2_Tarvk_DEFAULT_FSUIPC.dll", {}},
+    {"KSV2_Tarvk_PMDG_744_FSUIPC.dll", {}},
+    {"KSV2_Tarvk_LVLD763_FSUIPC.dll", {}},
+    {"KSV2_MCP_DEFAULT_FSUIPC.dll", {}},
+    {"KSV2_MCP_KeyCmd_FSUIPC.dll", {}},
+    {"KSV2_MCP_PMDG_744_FSUIPC.dll", {}},
+    {"KSV2_MCP_LVLD_763_FSUIPC.dll", {}},
+    {"KSV2_MCP_KeyCmd.dll", {}},
+    {"KSV2_CDU_DEFAULT_FSUIPC.dll", {}},
+    {"KSV2_CDU_PMDG_B744X_FSUIPC.dll", {}},
+    {"KSV2_CDU_PMDG_B744_FSUIPC.dll", {}},
+    {"KSV2_CDU_KeyCmd.dll", {}},
+    {"KSV2_COM_DEFAULT_FSUIPC.dll", {}},
+    {"KSV2_COM_Test.dll", {}},
+    {"KSV2_Drevn_FSUIPC.dll", {}},
+};
+
+// What fixed positions break, let pass by binary, dialog, rule and the two controls.
+struct Allowance {
+    const char* binary; // a file name; "Panel Config" stands for the four modules that have it
+    int dialog;
+    const char* rule;
+    const char* first;
+    const char* second;
+    const char* reason;
+};
+
+const std::vector<Allowance> kAllowances = {
+    // The hub's main dialog and About box: every position and size is fixed.
+    {"Kestov2.exe", 100, "overlap", "picture", "\"Kestov2 Flight Panel\\nRelease 2.0.0.1\"",
+     "icon and text both start at 7,7"},
+    {"Kestov2.exe", 102, "overlap", "\"Port:\"", "1013",
+     "the label (12,19 19x8) runs into the port list at 29,17"},
+    {"Kestov2.exe", 102, "group", "1005", "\"Test     \"",
+     "the test box sits on the group's title line"},
+    {"Kestov2.exe", 102, "group", "1012", "\"Test     \"",
+     "the monitor box sits on the group's title line"},
+    {"Kestov2.exe", 102, "text", "\"Type:\"", "", "19 units wide"},
+    {"Kestov2.exe", 102, "text", "\"Version:\"", "", "26 units wide"},
+    {"Kestov2.exe", 102, "text", "\"Rx:\"", "", "10 units wide"},
+    {"Kestov2.exe", 102, "text", "1014", "", "the retry box is 102 units wide"},
+    // The X-Plane panel dialog: every position and size is fixed.
+    {"Kestov2_XPLM.xpl", 101, "group", "1005", "\"Test\"",
+     "the test box sits on the group's title line"},
+    {"Kestov2_XPLM.xpl", 101, "group", "1012", "\"Test\"",
+     "the monitor box sits on the group's title line"},
+    {"Kestov2_XPLM.xpl", 101, "overlap", "1011", "1009",
+     "the Tx field (155,82 35 wide) runs into \"T\" at 189"},
+    {"Kestov2_XPLM.xpl", 101, "text",
+     "\"Kestov2 for X-Plane, release 2.0.0.1\\nby the Kestov2 developers\"", "",
+     "two lines in 15 units"},
+    // "Panel Config": the buttons' positions, 13 units apart, leave "++" no more width.
+    {"Panel Config", 101, "text", "1004", "", "\"++\" at 44,32, \"U\" 10 units below"},
+    {"Panel Config", 101, "text", "1026", "", "\"++\" at 17,52, \"L\" 14 units right"},
+    {"Panel Config", 101, "text", "1023", "", "\"++\" at 81,52, \"R\" 13 units left"},
+    {"Panel Config", 101, "text", "1024", "", "\"++\" at 44,82, \"D\" 10 units above"},
+    {"Panel Config", 101, "text", "1041", "", "\"++\" at 147,32, \"H\" 10 units below"},
+    {"Panel Config", 101, "text", "1043", "", "\"++\" at 184,52, \"W\" 13 units left"},
+};
+
+const char* const kPanelConfigModules[] = {"KSV2_Brisko_KeyCmd_FSUIPC.dll",
+                                           "KSV2_uBrisko_KeyCmd.dll", "KSV2_Stovik_DEFAULT.dll",
+                                           "KSV2_CDU2_KeyCmd.dll"};
+
+bool Matches(const Allowance& a, const Finding& f) {
+    bool binary = f.binary == a.binary;
+    if (std::string(a.binary) == "Panel Config")
+        for (const char* module : kPanelConfigModules)
+            binary = binary || f.binary == module;
+    return binary && f.dialog == a.dialog && f.rule == a.rule && f.first == a.first &&
+           f.second == a.second;
+}
+
+std::string BinFolder() {
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string exe(path, n);
+    return exe.substr(0, exe.find_last_of("\\/") + 1);
+}
+
+std::vector<Finding> FindingsOf(const std::string& file, std::set<int>* ids) {
+    std::vector<Dialog> dialogs;
+    std::string error;
+    EXPECT_TRUE(CaptureDialogs(BinFolder() + file, &dialogs, &error)) << error;
+    std::vector<Finding> findings;
+    for (const Dialog& d : dialogs) {
+        if (ids)
+            ids->insert(d.id);
+        EXPECT_FALSE(d.controls.empty()) << file << " dialog " << d.id << " has no controls";
+        for (const Finding& f : CheckDialog(d))
+            findings.push_back(f);
+    }
+    return findings;
+}
+
+std::string Lines(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& f : findings)
+        text += "  " + Describe(f) + "\n";
+    return text;
+}
+
+} // namespace
+
+// Every dialog of every deliverable keeps the rules, but for what fixed positions break;
+// every allowance is still needed.
+TEST(DialogLayout, EveryDialogOfEveryDeliverableKeepsTheRules) {
+    std::vector<Finding> broken;
+    std::vector<bool> used(kAllowances.size(), false);
+    for (const Deliverable& d : kDeliverables) {
+        std::set<int> ids;
+        for (const Finding& f : FindingsOf(d.file, &ids)) {
+            bool allowed = false;
+            for (std::size_t i = 0; i < kAllowances.size(); ++i)
+                if (Matches(kAllowances[i], f))
+                    allowed = used[i] = true;
+            if (!allowed)
+                broken.push_back(f);
+        }
+        EXPECT_EQ(ids, d.dialogs) << d.file;
+    }
+    EXPECT_TRUE(broken.empty()) << broken.size() << " broken:\n" << Lines(broken);
+    for (std::size_t i = 0; i < kAllowances.size(); ++i)
+        EXPECT_TRUE(used[i]) << "not needed any more: " << kAllowances[i].binary << " dialog "
+                             << kAllowances[i].dialog << " " << kAllowances[i].rule << " "
+                             << kAllowances[i].first << " / " << kAllowances[i].second;
+}
+
+// The planted copy breaks exactly one rule more than the Tarvik mapper: "Cancel" (2) on
+// "OK" (1) in the main window.
+TEST(DialogLayout, APlantedOverlapIsFound) {
+    const std::vector<Finding> original = FindingsOf("KSV2_Tarvk_KeyMapper.exe", nullptr);
+    std::vector<Finding> planted = FindingsOf("dialog_layout_planted.dll", nullptr);
+    std::vector<std::string> added;
+    for (const Finding& f : planted) {
+        const bool known = std::any_of(original.begin(), original.end(), [&](const Finding& o) {
+            return o.dialog == f.dialog && o.rule == f.rule && o.first == f.first &&
+                   o.second == f.second;
+        });
+        if (!known)
+            added.push_back(std::to_string(f.dialog) + " " + f.rule + " " + f.first + " / " +
+                            f.second);
+    }
+    EXPECT_EQ(added, std::vector<std::string>{"133 overlap 1 / 2"}) << Lines(planted);
+}
