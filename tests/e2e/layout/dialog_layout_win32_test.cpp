@@ -94,13 +94,15 @@ const std::vector<Allowance> kAllowances = {
     {"Kestov2_XPLM.xpl", 101, "text",
      "\"Kestov2 for X-Plane, release 2.0.0.1\\nby the Kestov2 developers\"", "",
      "two lines in 15 units"},
-    // "Panel Config": the buttons' positions, 13 units apart, leave "++" no more width.
-    {"Panel Config", 101, "text", "1004", "", "\"++\" at 44,32, \"U\" 10 units below"},
-    {"Panel Config", 101, "text", "1026", "", "\"++\" at 17,52, \"L\" 14 units right"},
-    {"Panel Config", 101, "text", "1023", "", "\"++\" at 81,52, \"R\" 13 units left"},
-    {"Panel Config", 101, "text", "1024", "", "\"++\" at 44,82, \"D\" 10 units above"},
-    {"Panel Config", 101, "text", "1041", "", "\"++\" at 147,32, \"H\" 10 units below"},
-    {"Panel Config", 101, "text", "1043", "", "\"++\" at 184,52, \"W\" 13 units left"},
+    // "Panel Config": the arrow buttons stand in rows and columns 13 units apart (44,32 over
+    // "U" at 44,42; 17, 31, 44, 68, 81 along the row at 52), so they are 13 units wide: "++"
+    // shows whole in them, with less spare than the rule asks.
+    {"Panel Config", 101, "text", "1004", "", "\"++\" above \"U\", 13 units wide"},
+    {"Panel Config", 101, "text", "1026", "", "\"++\" left of \"L\", 13 units wide"},
+    {"Panel Config", 101, "text", "1023", "", "\"++\" right of \"R\", 13 units wide"},
+    {"Panel Config", 101, "text", "1024", "", "\"++\" below \"D\", 13 units wide"},
+    {"Panel Config", 101, "text", "1041", "", "\"++\" above \"H\", 13 units wide"},
+    {"Panel Config", 101, "text", "1043", "", "\"++\" right of \"W\", 13 units wide"},
 };
 
 const char* const kPanelConfigModules[] = {"KSV2_Brisko_KeyCmd_FSUIPC.dll",
