@@ -4,6 +4,7 @@
 #include "waits.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,9 +49,10 @@ WinePrefix::~WinePrefix() {
 
 std::map<std::string, std::string> WinePrefix::Environment() const {
     const char* debug = std::getenv("KSV2_E2E_WINEDEBUG");
-    std::map<std::string, std::string> env = {{"WINEPREFIX", path_},
-                                              {"WINEDEBUG", debug && *debug ? debug : "-all"},
-                                              {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+    std::map<std::string, std::string> env = {
+        {"WINEPREFIX", path_},
+        {"WINEDEBUG", debug && *debug ? debug : "-all,err+all"},
+        {"WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe=d"}};
     // The prefix's first start (wineboot) must see the display its programs will use, or
     // Wine's desktop process comes up without one and no window can be made later.
     if (!display_.empty())
@@ -59,38 +61,36 @@ std::map<std::string, std::string> WinePrefix::Environment() const {
 }
 
 bool WinePrefix::Open(const std::string& logDir, std::string* error) {
-    // cmake/wine-prefix copies the template prefix (made once, about 10 s) and prints
-    // the copy's path.
-    const std::string made = logDir + "/wine-prefix.log";
-    if (!RunTool({KSV2_WINE_PREFIX_TOOL, "new"}, {}, made, kSlowTimeoutMs)) {
-        *error = "cmake/wine-prefix could not make a prefix (see " + made + ".err)";
+    // cmake/wine-prefix brings the prefix up, trying again where Wine's own programs crash
+    // or stall, and prints its path; it bounds its own attempts.
+    ::mkdir(logDir.c_str(), 0755); // the script's own log goes there from the start
+    std::map<std::string, std::string> env = Environment();
+    env.erase("WINEPREFIX");
+    std::vector<std::string> argv = {KSV2_WINE_PREFIX_TOOL, "up", logDir, "--owner",
+                                     std::to_string(::getpid())};
+    if (!desktopHold_.empty()) {
+        argv.push_back("--desktop");
+        argv.push_back(desktopHold_);
+    }
+    const std::string made = logDir + "/wine-prefix-up.log";
+    if (!RunTool(argv, env, made, 2 * kSlowTimeoutMs)) {
+        std::string said = ReadWholeFile(made + ".err");
+        while (!said.empty() && said.back() == '\n')
+            said.pop_back();
+        std::string::size_type last = said.find_last_of('\n');
+        *error = said.empty() ? "cmake/wine-prefix up failed without a word (see " + logDir + ")"
+                              : said.substr(last == std::string::npos ? 0 : last + 1);
         return false;
     }
     std::string printed = ReadWholeFile(made);
     while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r'))
         printed.pop_back();
     if (printed.empty() || !PrefixReady(printed)) {
-        *error = "cmake/wine-prefix printed no prefix (see " + made + ")";
+        *error = "cmake/wine-prefix up printed no prefix (see " + made + ")";
         return false;
     }
     path_ = printed;
     logDir_ = logDir;
-
-    // A server that outlives each program keeps the prefix warm between the tests of this
-    // program and keeps its own output (and that of Wine's services, started by wineboot)
-    // out of the programs' logs. It ends by itself 30 s after the last program, should
-    // nobody end it.
-    ProcessLaunch launch;
-    launch.argv = {"wineserver", "-f", "-p30"};
-    launch.env = Environment();
-    launch.stdoutPath = logDir + "/wineserver.log";
-    launch.stderrPath = logDir + "/wineserver.log.err";
-    if (!server_.Start(launch, error))
-        return false;
-    if (!RunTool({"wineboot"}, Environment(), logDir + "/wineboot.log", kSlowTimeoutMs)) {
-        *error = "wineboot failed in " + path_ + " (see " + logDir + ")";
-        return false;
-    }
     return true;
 }
 
@@ -99,11 +99,8 @@ void WinePrefix::Shutdown() {
         UnmapComPort(n);
     if (path_.empty())
         return;
-    // Ends every Windows program still running in the prefix, then its server, and
-    // removes the prefix.
-    RunTool({"wineserver", "-k"}, Environment(), logDir_ + "/wineserver-end.log", kEventTimeoutMs);
-    if (!server_.WaitForExit(kEventTimeoutMs))
-        server_.Kill();
+    // Ends every Windows program still running in the prefix (the desktop's holder among
+    // them), then its server, and removes the prefix.
     RunTool({KSV2_WINE_PREFIX_TOOL, "drop", path_}, {}, logDir_ + "/wine-prefix-drop.log",
             kEventTimeoutMs);
     path_.clear();

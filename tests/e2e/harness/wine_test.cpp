@@ -4,6 +4,7 @@
 #include "panel_emulator.h"
 #include "virtual_display.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -68,13 +69,23 @@ bool WineSession::Ensure(std::string* error) {
         }
         if (ready_) {
             prefix_.SetDisplay(displayName_);
+            prefix_.SetDesktopHold(Win32Binary("desktop-hold.exe"));
             ready_ = prefix_.Open(logs_->Path(), &error_);
         }
         if (!ready_)
-            logs_->Keep(); // for a look at what went wrong
+            KeepLogs(); // for a look at what went wrong
     }
-    *error = error_ + (logs_ && !ready_ ? " (logs in " + logs_->Path() + ")" : "");
+    *error = error_;
+    if (logs_ && !ready_ && error_.find(logs_->Path()) == std::string::npos)
+        *error += " (logs in " + logs_->Path() + ")";
     return ready_;
+}
+
+std::string WineSession::KeepLogs() {
+    if (!logs_)
+        return "";
+    logs_->Keep();
+    return logs_->Path();
 }
 
 std::map<std::string, std::string> WineSession::Environment() const {
@@ -100,6 +111,13 @@ void WineTest::SetUp() {
 }
 
 void WineTest::TearDown() {
+    // A failed test keeps the session's Wine logs (the prefix's start, its server, the
+    // desktop) beside its own scratch folder with the programs' logs.
+    if (HasFailure()) {
+        std::string logs = WineSession::Get().KeepLogs();
+        if (!logs.empty())
+            std::printf("Wine session logs kept: %s\n", logs.c_str());
+    }
     ProcessTest::TearDown(); // the programs first: they hold the ports
     for (int n : ports_)
         WineSession::Get().Prefix().UnmapComPort(n);

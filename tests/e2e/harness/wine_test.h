@@ -1,8 +1,9 @@
 // WineTest: the fixture of the end-to-end tests that run the Windows build under Wine.
 //
 // A test program shares one Wine session: a virtual display (Xvfb, only when the test
-// runs without DISPLAY) and one prefix with its wineserver, brought up at the first test
-// that needs them and ended when the program ends (a GoogleTest environment). On top of
+// runs without DISPLAY) and one prefix with its wineserver and desktop, brought fully up at
+// the first test that needs them and ended when the program ends (a GoogleTest
+// environment). A failed test keeps the session's logs and prints their folder. On top of
 // ProcessTest (scratch folder, started programs) each test gets COM ports mapped to panel
 // emulators, removed after it.
 //
@@ -61,6 +62,9 @@ class WineSession {
     std::map<std::string, std::string> Environment() const;
     // Ends the prefix's server and the display; called when the test program ends.
     void End();
+    // Leaves the session's log folder (the prefix's start, its server, the display) in
+    // place at the end; its path, empty before the session was tried.
+    std::string KeepLogs();
 
   private:
     WineSession();

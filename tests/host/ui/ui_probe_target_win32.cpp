@@ -1,19 +1,24 @@
 // ui_probe_target: the hub's main dialog shown for real through CUiDialog, for the tests
 // that drive it from outside with dlg-probe.
 //
-//   ui_probe_target [--title TEXT]
+//   ui_probe_target [--title TEXT] [--template ID]
 //
 // It fills the port and aircraft lists, has a worker thread post 500 counter texts to the
 // Rx count field and "END" to the Rx head (then prints "posted"), prints every click and
 // selection change ("command: ID CODE"), answers "T" with a message box (caption
 // "Probe Box", then "msgbox: RESULT"), opens the About box from the system menu ("about:
 // RESULT"), swallows Enter and Esc as the hub does, and when it is closed prints what it
-// reads back through CUiDialog ("read-...: ID VALUE") and "result: N".
+// reads back through CUiDialog ("read-...: ID VALUE") and "result: N". When the dialog cannot
+// be made (--template names a dialog the program does not have, or the system fails), it says
+// so with the system's error code on standard error and ends with exit code 1.
 #include "resource.h"
 #include "ui.h"
 
+#include <windows.h>
+
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
@@ -36,7 +41,7 @@ void Print(const char* format, ...) {
 
 class CProbeTarget : public CUiDialog {
   public:
-    explicit CProbeTarget(const char* title) : CUiDialog(IDD_MAIN), title_(title) {}
+    CProbeTarget(int templateId, const char* title) : CUiDialog(templateId), title_(title) {}
     ~CProbeTarget() override {
         if (worker_.joinable())
             worker_.join();
@@ -114,12 +119,25 @@ class CProbeTarget : public CUiDialog {
 int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     const char* title = "Ksv2 Probe Target";
-    for (int i = 1; i + 1 < argc; ++i)
+    int templateId = IDD_MAIN;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--title") == 0)
             title = argv[++i];
+        else if (std::strcmp(argv[i], "--template") == 0)
+            templateId = std::atoi(argv[++i]);
+    }
     UiInitCommonControls();
-    CProbeTarget dialog(title);
+    CProbeTarget dialog(templateId, title);
     int result = dialog.DoModal();
+    if (result == -1) {
+        // Read at once: the dialog's window was the system's last call.
+        unsigned long error = GetLastError();
+        std::fprintf(stderr,
+                     "ui_probe_target: cannot make its dialog %d: CreateDialogParam failed "
+                     "(error %lu)\n",
+                     templateId, error);
+        std::fflush(stderr);
+    }
     Print("result: %d", result);
-    return 0;
+    return result == -1 ? 1 : 0;
 }

@@ -74,7 +74,7 @@ class DialogProbe : public e2e::WineTest {
         e2e::WindowsRun run;
         run.args = {"--title", kTitle};
         e2e::Process& target = StartWindows("ui_probe_target.exe", run);
-        EXPECT_TRUE(target.WaitForOutput("posted", kEventTimeoutMs)) << target.Output();
+        EXPECT_TRUE(target.WaitForOutput("posted", kEventTimeoutMs)) << e2e::Describe(target);
         return target;
     }
 };
@@ -97,6 +97,20 @@ TEST_F(DialogProbe, TheWindowsBackendTestsPassWithADisplay) {
     EXPECT_EQ(WaitForExitCode(tests), 0) << tests.Output();
     EXPECT_NE(tests.Output().find("[  PASSED  ]"), std::string::npos) << tests.Output();
     EXPECT_EQ(tests.Output().find("SKIPPED"), std::string::npos) << tests.Output();
+}
+
+TEST_F(DialogProbe, AProgramThatCannotMakeItsDialogSaysWhyInItsLog) {
+    e2e::WindowsRun run;
+    run.args = {"--template", "9999"}; // no such dialog in the program
+    run.logName = "target";
+    e2e::Process& target = StartWindows("ui_probe_target.exe", run);
+    EXPECT_EQ(WaitForExitCode(target), 1) << e2e::Describe(target);
+    // The reason is in the program's own log, which a failed test keeps.
+    std::string log = Scratch().ReadFile("target.err");
+    EXPECT_NE(log.find("cannot make its dialog 9999: CreateDialogParam failed (error 1814)"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(target.Output().find("result: -1"), std::string::npos) << target.Output();
 }
 
 TEST_F(DialogProbe, ReadsTheMainDialogAsTheResourceScriptMadeIt) {

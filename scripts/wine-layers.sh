@@ -1,0 +1,74 @@
+# Shared by scripts/test and scripts/soak (sourced, not run): the display and template Wine
+# prefix that the Wine layers run with, and the two layers themselves.
+#
+# The caller sets root (the source tree), scratch (a folder removed at the end) and jobs.
+
+# A developer machine with ccache reuses its objects between builds and work trees.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+# The two builds the Wine layers run: the Windows build and the host build under ASan +
+# UBSan (which holds the end-to-end tests), warnings as errors.
+wine_layers_build() {
+    echo "== Windows build (mingw-w64)"
+    cmake -S "$root" -B "$root/build/win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DKSV2_WERROR=ON "${launcher[@]}" >/dev/null
+    cmake --build "$root/build/win32" -j"$jobs"
+    echo "== host build, ASan + UBSan"
+    cmake -S "$root" -B "$root/build/host-asan" -DCMAKE_BUILD_TYPE=Debug \
+        -DKSV2_SANITIZE=address,undefined -DKSV2_WERROR=ON \
+        -DKSV2_WIN32_BIN_DIR="$root/build/win32/bin" "${launcher[@]}" >/dev/null
+    cmake --build "$root/build/host-asan" -j"$jobs"
+}
+
+# One display for every Wine program of the run: a prefix's first start must already see
+# it, or Wine comes up without a desktop and no window can be made later. Sets xvfb_pid.
+wine_layers_display() {
+    xvfb_pid=""
+    [ -n "${DISPLAY:-}" ] && return 0
+    local n
+    for n in $(seq 140 199); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        export DISPLAY=":$n"
+        return 0
+    done
+    echo "no free X display number from :140 to :199" >&2
+    return 1
+}
+
+# The template Wine prefix that every test program's prefix is copied from, made in the
+# background (beside the builds). Sets template_pid; wine_layers_template_wait waits for it.
+wine_layers_template() {
+    export KSV2_WINE_TEMPLATE="${KSV2_WINE_TEMPLATE:-$scratch/wine-template}"
+    bash "$root/cmake/wine-prefix" template >"$scratch/wine-template.log" 2>&1 &
+    template_pid=$!
+}
+
+wine_layers_template_wait() {
+    [ -z "${template_pid:-}" ] && return 0
+    local ok=0
+    wait "$template_pid" || ok=1
+    template_pid=""
+    [ "$ok" -eq 0 ] || cat "$scratch/wine-template.log" >&2
+    return $ok
+}
+
+# The Windows test programs (build/win32) and the end-to-end tests (host build, label wine),
+# with $1 jobs each; their ctest output goes to the terminal and, with $2, to files
+# $2-win32.log and $2-e2e.log. False when a test failed.
+wine_layers_run() {
+    local wine_jobs="$1" save="${2:-}" status=0
+    echo "== Windows tests under Wine"
+    (cd "$root/build/win32" && ctest --output-on-failure -j"$wine_jobs") |
+        tee ${save:+"$save-win32.log"} || status=1
+    echo "== end-to-end tests under Wine"
+    (cd "$root/build/host-asan" && ctest --output-on-failure -j"$wine_jobs" -L wine) |
+        tee ${save:+"$save-e2e.log"} || status=1
+    return $status
+}
