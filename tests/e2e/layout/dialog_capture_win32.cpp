@@ -74,46 +74,91 @@ ControlKind KindOf(const wchar_t* cls, LONG style) {
     return ControlKind::Other;
 }
 
+// A control's device context with the control's own font selected, for as long as it lives.
+class FontDC {
+  public:
+    explicit FontDC(HWND window) : window_(window), dc_(GetDC(window)) {
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+        old_ = SelectObject(dc_, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    }
+    ~FontDC() {
+        SelectObject(dc_, old_);
+        ReleaseDC(window_, dc_);
+    }
+    FontDC(const FontDC&) = delete;
+    FontDC& operator=(const FontDC&) = delete;
+    HDC dc() const { return dc_; }
+    int LineHeight() const {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        return metrics.tmHeight;
+    }
+
+  private:
+    HWND window_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
 // The room the control's text needs in its own font, and the font's line height.
 void Measure(HWND window, Control* c, LONG style) {
-    HDC dc = GetDC(window);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    c->lineHeight = metrics.tmHeight;
-    if (!c->text.empty()) {
-        const std::wstring text = Widen(c->text);
-        UINT format = DT_CALCRECT | DT_EXPANDTABS;
-        if (c->kind == ControlKind::Text && (style & SS_NOPREFIX))
-            format |= DT_NOPREFIX;
-        RECT r{0, 0, 0, 0};
-        DrawTextW(dc, text.c_str(), -1, &r, format);
-        const int w = r.right - r.left, h = r.bottom - r.top;
-        switch (c->kind) {
-        case ControlKind::Text:
-            c->needWidth = w + Spare(w);
-            c->needHeight = h;
-            break;
-        case ControlKind::PushButton:
-            c->needWidth = w + Spare(w) + 2 * kButtonPad;
-            c->needHeight = h + 2;
-            break;
-        case ControlKind::CheckBox: {
-            const int box = GetSystemMetrics(SM_CXMENUCHECK);
-            c->needWidth = box + kCheckGap + w + Spare(w);
-            c->needHeight = h;
-            break;
-        }
-        case ControlKind::GroupBox:
-            c->needWidth = w + Spare(w) + 2 * kGroupTitleInset;
-            break;
-        default:
-            break;
+    FontDC font(window);
+    c->lineHeight = font.LineHeight();
+    if (c->text.empty())
+        return;
+    const std::wstring text = Widen(c->text);
+    UINT format = DT_CALCRECT | DT_EXPANDTABS;
+    if (c->kind == ControlKind::Text && (style & SS_NOPREFIX))
+        format |= DT_NOPREFIX;
+    RECT r{0, 0, 0, 0};
+    DrawTextW(font.dc(), text.c_str(), -1, &r, format);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    switch (c->kind) {
+    case ControlKind::Text:
+        c->needWidth = w + Spare(w);
+        c->needHeight = h;
+        break;
+    case ControlKind::PushButton:
+        c->needWidth = w + Spare(w) + 2 * kButtonPad;
+        c->needHeight = h + 2;
+        break;
+    case ControlKind::CheckBox: {
+        const int box = GetSystemMetrics(SM_CXMENUCHECK);
+        c->needWidth = box + kCheckGap + w + Spare(w);
+        c->needHeight = h;
+        break;
+    }
+    case ControlKind::GroupBox:
+        c->needWidth = w + Spare(w) + 2 * kGroupTitleInset;
+        break;
+    default:
+        break;
+    }
+}
+
+// The widest of the texts a field is filled with, in the field's own font, and the room the
+// field shows it in: its client area less its left and right margins.
+void MeasureField(HWND window, const std::vector<std::string>& texts, Control* c) {
+    FontDC font(window);
+    int widest = -1;
+    for (const std::string& text : texts) {
+        const std::wstring wide = Widen(text);
+        SIZE size{};
+        GetTextExtentPoint32W(font.dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+        if (size.cx > widest) {
+            widest = size.cx;
+            c->shows = text;
         }
     }
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
+    if (widest < 0)
+        return;
+    c->needWidth = widest + Spare(widest);
+    c->needHeight = font.LineHeight();
+    RECT client;
+    GetClientRect(window, &client);
+    const LRESULT margins = SendMessageW(window, EM_GETMARGINS, 0, 0);
+    c->roomWidth = client.right - client.left - LOWORD(margins) - HIWORD(margins);
+    c->roomHeight = client.bottom - client.top;
 }
 
 INT_PTR CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) {
@@ -158,6 +203,7 @@ void RegisterTemplateClass(const WORD* words, bool extended) {
 struct Capture {
     HMODULE module = nullptr;
     std::string binary;
+    const std::vector<FilledField>* fields = nullptr;
     std::vector<Dialog>* dialogs = nullptr;
     std::string error;
 };
@@ -212,6 +258,9 @@ bool CaptureOne(Capture* cap, int id, HRSRC resource) {
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
         c.rect = {r.left, r.top, r.right, r.bottom};
         Measure(child, &c, childStyle);
+        for (const FilledField& field : *cap->fields)
+            if (c.kind == ControlKind::Edit && field.dialog == id && field.id == c.id)
+                MeasureField(child, field.texts, &c);
         if (c.kind == ControlKind::Picture &&
             ((childStyle & SS_TYPEMASK) == SS_BITMAP || (childStyle & SS_TYPEMASK) == SS_ICON)) {
             const WPARAM type = (childStyle & SS_TYPEMASK) == SS_BITMAP ? IMAGE_BITMAP : IMAGE_ICON;
@@ -245,8 +294,10 @@ BOOL CALLBACK OnDialogName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param) {
 
 } // namespace
 
-bool CaptureDialogs(const std::string& path, std::vector<Dialog>* dialogs, std::string* error) {
+bool CaptureDialogs(const std::string& path, const std::vector<FilledField>& fields,
+                    std::vector<Dialog>* dialogs, std::string* error) {
     Capture cap;
+    cap.fields = &fields;
     cap.dialogs = dialogs;
     const std::size_t slash = path.find_last_of("\\/");
     cap.binary = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -10,8 +10,18 @@
 
 namespace layout {
 
-// Captures the dialogs of the binary at path, in resource order. False with *error set when
-// the binary cannot be loaded or a dialog not created or measured.
-bool CaptureDialogs(const std::string& path, std::vector<Dialog>* dialogs, std::string* error);
+// A read-only field that the program fills with texts of a known set (a style name, a size):
+// the capture measures the widest of them in the field (Control::shows).
+struct FilledField {
+    int dialog = 0;
+    int id = 0;
+    std::vector<std::string> texts;
+};
+
+// Captures the dialogs of the binary at path, in resource order, measuring the fields it is
+// told of. False with *error set when the binary cannot be loaded or a dialog not created or
+// measured.
+bool CaptureDialogs(const std::string& path, const std::vector<FilledField>& fields,
+                    std::vector<Dialog>* dialogs, std::string* error);
 
 } // namespace layout

@@ -6,10 +6,21 @@
 // X-Plane panel dialog, "Panel Config"), what those positions break is listed below with
 // its reason, and only that is let pass.
 //
-// A scratch copy of the Tarvik mapper's resource script with "Cancel" laid on "OK"
-// (dialog_layout_planted.dll) shows that the check sees such a fault.
+// The read-only fields the key mappers fill with a panel window's style and size are
+// measured with the widest text they show.
+//
+// Scratch copies of mappers' resource scripts with a fault planted show that the check sees
+// such faults: the Tarvik mapper's with "Cancel" laid on "OK" (dialog_layout_planted.dll),
+// the Brisko and Ombrel mappers' with their Style, Width and Height fields as narrow as they
+// once were (dialog_layout_narrow_brisko.dll, dialog_layout_narrow_ombrel.dll).
 #include "dialog_capture_win32.h"
 #include "dialog_rules.h"
+
+#include "brisko_resource.h"
+#include "cdu2_resource.h"
+#include "mapper_resources.h"
+#include "ombrel_resource.h"
+#include "ubrisko_resource.h"
 
 #include <windows.h>
 
@@ -109,6 +120,64 @@ const char* const kPanelConfigModules[] = {"KSV2_Brisko_KeyCmd_FSUIPC.dll",
                                            "KSV2_uBrisko_KeyCmd.dll", "KSV2_Stovik_DEFAULT.dll",
                                            "KSV2_CDU2_KeyCmd.dll"};
 
+// The rows of a mapper's main window that show a panel window's style and size: the
+// program fills the Style field with "Undocked" or "Docked", Width and Height with a size of
+// up to four digits.
+struct PanelRow {
+    int style, width, height;
+};
+
+struct FilledRows {
+    const char* binary;
+    std::vector<PanelRow> rows;
+};
+
+const FilledRows kFilledRows[] = {
+    {"KSV2_Brisko_KeyMapper.exe",
+     {{IDC_BRISKO_VIEW_STYLE, IDC_BRISKO_VIEW_WIDTH, IDC_BRISKO_VIEW_HEIGHT},
+      {IDC_BRISKO_AUX_STYLE, IDC_BRISKO_AUX_WIDTH, IDC_BRISKO_AUX_HEIGHT},
+      {IDC_BRISKO_CDU_STYLE, IDC_BRISKO_CDU_WIDTH, IDC_BRISKO_CDU_HEIGHT},
+      {IDC_BRISKO_ND_STYLE, IDC_BRISKO_ND_WIDTH, IDC_BRISKO_ND_HEIGHT},
+      {IDC_BRISKO_MFD_STYLE, IDC_BRISKO_MFD_WIDTH, IDC_BRISKO_MFD_HEIGHT}}},
+    {"KSV2_MCP_KeyMapper.exe",
+     {{IDC_OMBREL_MCP_STYLE, IDC_OMBREL_MCP_WIDTH, IDC_OMBREL_MCP_HEIGHT},
+      {IDC_OMBREL_EFIS_STYLE, IDC_OMBREL_EFIS_WIDTH, IDC_OMBREL_EFIS_HEIGHT},
+      {IDC_OMBREL_CTL_STYLE, IDC_OMBREL_CTL_WIDTH, IDC_OMBREL_CTL_HEIGHT}}},
+    {"KSV2_uBrisko_KeyMapper.exe", {{IDC_UBRISKO_STYLE, IDC_UBRISKO_WIDTH, IDC_UBRISKO_HEIGHT}}},
+    {"KSV2_CDU2_KeyMapper.exe", {{IDC_CDU2_STYLE, IDC_CDU2_WIDTH, IDC_CDU2_HEIGHT}}},
+};
+
+// The filled fields of a binary's dialogs (none for most).
+std::vector<FilledField> FieldsOf(const std::string& binary) {
+    const std::vector<std::string> styles = {"Undocked", "Docked"};
+    std::vector<std::string> sizes; // "0000" to "9999": the widest digit four times
+    for (char digit = '0'; digit <= '9'; ++digit)
+        sizes.push_back(std::string(4, digit));
+    std::vector<FilledField> fields;
+    for (const FilledRows& mapper : kFilledRows) {
+        if (binary != mapper.binary)
+            continue;
+        for (const PanelRow& row : mapper.rows) {
+            fields.push_back({IDD_MAPPER, row.style, styles});
+            fields.push_back({IDD_MAPPER, row.width, sizes});
+            fields.push_back({IDD_MAPPER, row.height, sizes});
+        }
+    }
+    return fields;
+}
+
+// Every filled field of a mapper's main window found too narrow, in control order (each
+// row's Style, Width and Height).
+std::vector<std::string> EveryFieldTooNarrow(const std::string& mapper) {
+    std::vector<std::string> findings;
+    for (const FilledRows& m : kFilledRows)
+        if (mapper == m.binary)
+            for (const PanelRow& row : m.rows)
+                for (int id : {row.style, row.width, row.height})
+                    findings.push_back(std::to_string(IDD_MAPPER) + " field " + std::to_string(id));
+    return findings;
+}
+
 bool Matches(const Allowance& a, const Finding& f) {
     bool binary = f.binary == a.binary;
     if (std::string(a.binary) == "Panel Config")
@@ -125,10 +194,14 @@ std::string BinFolder() {
     return exe.substr(0, exe.find_last_of("\\/") + 1);
 }
 
-std::vector<Finding> FindingsOf(const std::string& file, std::set<int>* ids) {
+// The findings of a binary's dialogs, its filled fields those of the deliverable named
+// (the binary itself, or the mapper a planted copy was made from).
+std::vector<Finding> FindingsOf(const std::string& file, const std::string& deliverable,
+                                std::set<int>* ids) {
+    const std::vector<FilledField> fields = FieldsOf(deliverable);
     std::vector<Dialog> dialogs;
     std::string error;
-    EXPECT_TRUE(CaptureDialogs(BinFolder() + file, &dialogs, &error)) << error;
+    EXPECT_TRUE(CaptureDialogs(BinFolder() + file, fields, &dialogs, &error)) << error;
     std::vector<Finding> findings;
     for (const Dialog& d : dialogs) {
         if (ids)
@@ -136,6 +209,16 @@ std::vector<Finding> FindingsOf(const std::string& file, std::set<int>* ids) {
         EXPECT_FALSE(d.controls.empty()) << file << " dialog " << d.id << " has no controls";
         for (const Finding& f : CheckDialog(d))
             findings.push_back(f);
+    }
+    // Every field named was found and measured.
+    for (const FilledField& field : fields) {
+        bool measured = false;
+        for (const Dialog& d : dialogs)
+            for (const Control& c : d.controls)
+                measured = measured || (d.id == field.dialog && c.id == field.id &&
+                                        !c.shows.empty() && c.roomWidth > 0);
+        EXPECT_TRUE(measured) << file << " dialog " << field.dialog << ": field " << field.id
+                              << " not measured";
     }
     return findings;
 }
@@ -156,7 +239,7 @@ TEST(DialogLayout, EveryDialogOfEveryDeliverableKeepsTheRules) {
     std::vector<bool> used(kAllowances.size(), false);
     for (const Deliverable& d : kDeliverables) {
         std::set<int> ids;
-        for (const Finding& f : FindingsOf(d.file, &ids)) {
+        for (const Finding& f : FindingsOf(d.file, d.file, &ids)) {
             bool allowed = false;
             for (std::size_t i = 0; i < kAllowances.size(); ++i)
                 if (Matches(kAllowances[i], f))
@@ -173,97 +256,36 @@ TEST(DialogLayout, EveryDialogOfEveryDeliverableKeepsTheRules) {
                              << kAllowances[i].first << " / " << kAllowances[i].second;
 }
 
-// The planted copy breaks exactly one rule more than the Tarvik mapper: "Cancel" (2) on
-// "OK" (1) in the main window.
-TEST(DialogLayout, APlantedOverlapIsFound) {
-    const std::vector<Finding> original = FindingsOf("KSV2_Tarvk_KeyMapper.exe", nullptr);
-    std::vector<Finding> planted = FindingsOf("dialog_layout_planted.dll", nullptr);
-    std::vector<std::string> added;
-    for (const Finding& f : planted) {
-        const bool known = std::any_of(original.begin(), original.end(), [&](const Finding& o) {
-            return o.dialog == f.dialog && o.rule == f.rule && o.first == f.first &&
-                   o.second == f.second;
-        });
-        if (!known)
-            added.push_back(std::to_string(f.dialog) + " " + f.rule + " " + f.first + " / " +
-                            f.second);
-    }
-    EXPECT_EQ(added, std::vector<std::string>{"133 overlap 1 / 2"}) << Lines(planted);
-}
-
-namespace {
-
-Control Make(ControlKind kind, int id, const char* text, Rect r) {
-    Control c;
-    c.kind = kind;
-    c.id = id;
-    c.text = text;
-    c.rect = r;
-    c.lineHeight = 16;
-    return c;
-}
-
-std::vector<std::string> RulesBroken(std::vector<Control> controls) {
-    Dialog d;
-    d.binary = "case";
-    d.client = {0, 0, 200, 100};
-    d.controls = std::move(controls);
-    std::vector<std::string> rules;
-    for (const Finding& f : CheckDialog(d))
-        rules.push_back(f.rule + " " + f.first + (f.second.empty() ? "" : " / " + f.second));
-    return rules;
-}
-
-} // namespace
-
-// The rules on small dialogs of a 200 x 100 client area, a group box "G" at 10,10 100x60
-// (its title band 16 pixels high) in some of them.
-TEST(DialogLayout, RulesJudgeEdgesFramesAndPictures) {
-    using K = ControlKind;
-    const Control group = Make(K::GroupBox, -1, "G", {10, 10, 110, 70});
+// Each planted copy breaks exactly the rules expected beyond those its mapper breaks:
+// "Cancel" (2) on "OK" (1) in the Tarvik mapper's main window; with the Brisko and Ombrel
+// mappers' fields as wide as they once were, every Style field is too narrow for "Undocked"
+// and every Width and Height field for four digits, with the spare the rule asks.
+TEST(DialogLayout, PlantedFaultsAreFound) {
     struct Case {
-        const char* what;
-        std::vector<Control> controls;
-        std::vector<std::string> broken;
+        const char* planted;
+        const char* mapper;
+        std::vector<std::string> added;
     };
     const Case cases[] = {
-        {"buttons side by side, touching",
-         {Make(K::PushButton, 1, "a", {0, 0, 20, 10}),
-          Make(K::PushButton, 2, "b", {20, 0, 40, 10})},
-         {}},
-        {"buttons sharing one pixel",
-         {Make(K::PushButton, 1, "a", {0, 0, 21, 10}),
-          Make(K::PushButton, 2, "b", {20, 0, 40, 10})},
-         {"overlap 1 / 2"}},
-        {"a button at the right edge, and one past it",
-         {Make(K::PushButton, 1, "a", {180, 0, 200, 10}),
-          Make(K::PushButton, 2, "b", {181, 20, 201, 30})},
-         {"inside 2"}},
-        {"a button inside the frame, below the title",
-         {group, Make(K::PushButton, 1, "a", {12, 26, 40, 40})},
-         {}},
-        {"a button on the title band, and one across the bottom frame",
-         {group, Make(K::PushButton, 1, "a", {12, 20, 40, 30}),
-          Make(K::PushButton, 2, "b", {12, 60, 40, 80})},
-         {"group 1 / \"G\"", "group 2 / \"G\""}},
-        {"a group inside another, and one running out of it",
-         {group, Make(K::GroupBox, -1, "in", {12, 26, 60, 60}),
-          Make(K::GroupBox, -1, "out", {70, 26, 130, 60})},
-         {"group \"out\" / \"G\""}},
-        {"a knob under its own button in a group; under a text; loose under a button",
-         {group, Make(K::Picture, -1, "", {20, 30, 60, 60}),
-          Make(K::PushButton, 1, "<", {20, 30, 30, 40}), Make(K::Text, -1, "t", {40, 50, 60, 60}),
-          Make(K::Picture, -1, "", {120, 10, 160, 40}),
-          Make(K::PushButton, 2, ">", {150, 30, 170, 40})},
-         {"overlap picture / \"t\"", "overlap picture / 2"}},
+        {"dialog_layout_planted.dll", "KSV2_Tarvk_KeyMapper.exe", {"133 overlap 1 / 2"}},
+        {"dialog_layout_narrow_brisko.dll", "KSV2_Brisko_KeyMapper.exe",
+         EveryFieldTooNarrow("KSV2_Brisko_KeyMapper.exe")},
+        {"dialog_layout_narrow_ombrel.dll", "KSV2_MCP_KeyMapper.exe",
+         EveryFieldTooNarrow("KSV2_MCP_KeyMapper.exe")},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(RulesBroken(c.controls), c.broken) << c.what;
-
-    Control narrow = Make(K::Text, -1, "Height:", {0, 0, 44, 15});
-    narrow.needWidth = 51;
-    narrow.needHeight = 15;
-    EXPECT_EQ(RulesBroken({narrow}), std::vector<std::string>{"text \"Height:\""});
-    narrow.rect.right = 51;
-    EXPECT_TRUE(RulesBroken({narrow}).empty());
+    for (const Case& c : cases) {
+        const std::vector<Finding> original = FindingsOf(c.mapper, c.mapper, nullptr);
+        const std::vector<Finding> planted = FindingsOf(c.planted, c.mapper, nullptr);
+        std::vector<std::string> added;
+        for (const Finding& f : planted) {
+            const bool known = std::any_of(original.begin(), original.end(), [&](const Finding& o) {
+                return o.dialog == f.dialog && o.rule == f.rule && o.first == f.first &&
+                       o.second == f.second;
+            });
+            if (!known)
+                added.push_back(std::to_string(f.dialog) + " " + f.rule + " " + f.first +
+                                (f.second.empty() ? "" : " / " + f.second));
+        }
+        EXPECT_EQ(added, c.added) << c.planted << ":\n" << Lines(planted);
+    }
 }

@@ -96,11 +96,16 @@ std::vector<Finding> CheckDialog(const Dialog& d) {
             findings.push_back(
                 Make(d, "inside", c, nullptr,
                      Format(c.rect) + " reaches past the client area " + Format(d.client)));
-        if (c.needWidth > c.rect.Width() || c.needHeight > c.rect.Height()) {
-            char detail[128];
-            std::snprintf(detail, sizeof detail, "needs %dx%d, has %dx%d", c.needWidth,
-                          c.needHeight, c.rect.Width(), c.rect.Height());
-            findings.push_back(Make(d, "text", c, nullptr, detail));
+        // A field's text shows inside its margins; any other text in the whole control.
+        const bool field = !c.shows.empty();
+        const int roomWidth = field ? c.roomWidth : c.rect.Width();
+        const int roomHeight = field ? c.roomHeight : c.rect.Height();
+        if (c.needWidth > roomWidth || c.needHeight > roomHeight) {
+            char room[96];
+            std::snprintf(room, sizeof room, "needs %dx%d, has %dx%d", c.needWidth, c.needHeight,
+                          roomWidth, roomHeight);
+            findings.push_back(field ? Make(d, "field", c, nullptr, "\"" + c.shows + "\" " + room)
+                                     : Make(d, "text", c, nullptr, room));
         }
     }
     for (std::size_t i = 0; i < n; ++i) {

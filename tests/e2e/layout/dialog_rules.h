@@ -7,7 +7,9 @@
 //   group   a control lies wholly inside a group box's frame, below its title, or wholly
 //           outside the group box;
 //   text    a static text, button, check box or group title has the room its text needs,
-//           with some to spare.
+//           with some to spare;
+//   field   a read-only field the program fills with texts of a known set has the room the
+//           widest of them needs inside the field's margins, with the same spare.
 //
 // The rules know nothing of windows: the capture (dialog_capture_win32) measures, they judge.
 #pragma once
@@ -31,11 +33,18 @@ struct Control {
     ControlKind kind = ControlKind::Other;
     std::string text;
     Rect rect;
-    // The room its text needs in pixels, padding and spare included (0: not measured).
+    // The room its text needs in pixels, padding and spare included (0: not measured); for
+    // a field, the room of the text it shows.
     int needWidth = 0;
     int needHeight = 0;
     // Height of a line of the dialog's font: where a group box's title band ends.
     int lineHeight = 0;
+    // A field the program fills (an edit's own text is the user's and not measured): the
+    // widest of the texts it shows, and the room it shows them in, its client area less its
+    // margins. Empty for any other control.
+    std::string shows;
+    int roomWidth = 0;
+    int roomHeight = 0;
 };
 
 // One created dialog.
@@ -51,7 +60,7 @@ struct Dialog {
 struct Finding {
     std::string binary;
     int dialog = 0;
-    std::string rule; // "inside", "overlap", "group", "text"
+    std::string rule; // "inside", "overlap", "group", "text", "field"
     std::string first;
     std::string second;
     std::string detail;

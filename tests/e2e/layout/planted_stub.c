@@ -1,3 +1,3 @@
-/* The planted copy of a mapper's resources is a library of resources only; this is its one
+/* Each planted copy of a mapper's resources is a library of resources only; this is its one
    object file. */
 int dialog_layout_planted_marker = 0;
