@@ -24,8 +24,9 @@ wine_layers_build() {
     cmake --build "$root/build/host-asan" -j"$jobs"
 }
 
-# One display for every Wine program of the run: a prefix's first start must already see
-# it, or Wine comes up without a desktop and no window can be made later. Sets xvfb_pid.
+# The display the template prefix is made on: a prefix's first start must already see one,
+# or Wine comes up without a desktop and no window can be made later. Sets xvfb_pid. (The
+# tests themselves run each program on a display of its own: see wine_layers_run.)
 wine_layers_display() {
     xvfb_pid=""
     [ -n "${DISPLAY:-}" ] && return 0
@@ -61,14 +62,17 @@ wine_layers_template_wait() {
 
 # The Windows test programs (build/win32) and the end-to-end tests (host build, label wine),
 # with $1 jobs each; their ctest output goes to the terminal and, with $2, to files
-# $2-win32.log and $2-e2e.log. False when a test failed.
+# $2-win32.log and $2-e2e.log. False when a test failed. Every test program runs without
+# DISPLAY, so that it gets an Xvfb display of its own (cmake/wine-run, the end-to-end
+# harness): programs side by side on one display would move each other's pointer and take
+# each other's keyboard focus.
 wine_layers_run() {
     local wine_jobs="$1" save="${2:-}" status=0
     echo "== Windows tests under Wine"
-    (cd "$root/build/win32" && ctest --output-on-failure -j"$wine_jobs") |
+    (cd "$root/build/win32" && env -u DISPLAY ctest --output-on-failure -j"$wine_jobs") |
         tee ${save:+"$save-win32.log"} || status=1
     echo "== end-to-end tests under Wine"
-    (cd "$root/build/host-asan" && ctest --output-on-failure -j"$wine_jobs" -L wine) |
-        tee ${save:+"$save-e2e.log"} || status=1
+    (cd "$root/build/host-asan" && env -u DISPLAY ctest --output-on-failure -j"$wine_jobs" \
+        -L wine) | tee ${save:+"$save-e2e.log"} || status=1
     return $status
 }

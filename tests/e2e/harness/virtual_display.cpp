@@ -4,6 +4,7 @@
 #include "waits.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace e2e {
@@ -14,6 +15,14 @@ bool DisplayTaken(int n) {
     std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
     return ::access(lock.c_str(), F_OK) == 0 || ::access(socket.c_str(), F_OK) == 0;
+}
+
+// The process id written in the display's lock file; -1 when there is none.
+pid_t LockHolder(int n) {
+    std::string text = ReadWholeFile("/tmp/.X" + std::to_string(n) + "-lock");
+    char* end = nullptr;
+    long pid = std::strtol(text.c_str(), &end, 10);
+    return end == text.c_str() ? -1 : static_cast<pid_t>(pid);
 }
 
 } // namespace
@@ -39,7 +48,9 @@ bool VirtualDisplay::Start(int firstNumber, const std::string& logPath, std::str
         bool up =
             WaitUntil([&] { return !server_.Running() || ::access(socket.c_str(), F_OK) == 0; },
                       kEventTimeoutMs);
-        if (up && server_.Running()) {
+        // The number is ours when the lock holds our server's process id, not that of
+        // another program's Xvfb that took it at the same moment.
+        if (up && server_.Running() && LockHolder(n) == server_.Pid()) {
             name_ = ":" + std::to_string(n);
             return true;
         }
