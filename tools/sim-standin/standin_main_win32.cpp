@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
     StandinServerInit(options.fsuipcVersion, options.simVersion);
     if (!StandinCreateMainWindow(GetModuleHandleA(nullptr), options.title, options.width,
                                  options.height, options.x, options.y)) {
-        std::fprintf(stderr, "sim-standin: cannot create the main window (%lu)\n",
+        std::fprintf(stderr,
+                     "sim-standin: cannot create the main window: RegisterClass or "
+                     "CreateWindowEx failed (error %lu)\n",
                      static_cast<unsigned long>(GetLastError()));
         return 1;
     }

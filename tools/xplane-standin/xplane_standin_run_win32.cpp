@@ -321,7 +321,9 @@ extern "C" int XplaneStandinRun(int argc, char** argv) {
             return 2;
         XplmFakeObserve(ObserveCall);
         if (!XsCreateMainWindow(ThisLibrary(), g_options.title, MainWindowProc)) {
-            std::fprintf(stderr, "xplane-standin: cannot create the main window (%lu)\n",
+            std::fprintf(stderr,
+                         "xplane-standin: cannot create the main window: RegisterClass or "
+                         "CreateWindowEx failed (error %lu)\n",
                          static_cast<unsigned long>(GetLastError()));
             return 1;
         }

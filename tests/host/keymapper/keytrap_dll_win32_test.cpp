@@ -95,7 +95,8 @@ class KeytrapDll : public ::testing::Test {
         gSeen.clear();
         target_ = MakeTarget();
         if (!target_)
-            GTEST_SKIP() << "no display: no window can be made here";
+            GTEST_SKIP() << "no display: no window can be made here (CreateWindowEx failed, error "
+                         << GetLastError() << ")";
     }
     void TearDown() override {
         ClearKeytrap(target_);
