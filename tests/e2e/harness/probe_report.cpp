@@ -72,10 +72,10 @@ std::string UnescapeProbeValue(const std::string& value) {
     return out;
 }
 
-ProbeReport ParseProbeOutput(const std::string& output, int exitCode) {
+ProbeReport ParseProbeOutput(const std::string& output, int exitCode, const std::string& errors) {
     ProbeReport report;
     report.exitCode = exitCode;
-    report.output = output;
+    report.output = errors.empty() ? output : output + "\n--- errors:\n" + errors;
     std::size_t start = 0;
     while (start < output.size()) {
         std::size_t end = output.find('\n', start);

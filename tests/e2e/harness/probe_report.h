@@ -40,7 +40,8 @@ struct ProbeWindow {
 // The lines of one dlg-probe run, values unescaped, in order.
 struct ProbeReport {
     int exitCode = -1;
-    std::string output;
+    std::string output; // for failure messages: the output, then what it wrote as errors
+                        // (a Wine program that cannot start says why there)
     std::vector<std::pair<std::string, std::string>> lines;
 
     // The value of the first line with this key; empty when there is none.
@@ -49,8 +50,10 @@ struct ProbeReport {
     ProbeWindow Window() const;
 };
 
-// Splits dlg-probe's output into its lines (text after the first ": " is the value).
-ProbeReport ParseProbeOutput(const std::string& output, int exitCode);
+// Splits dlg-probe's output into its lines (text after the first ": " is the value); errors,
+// its standard error, is kept for the failure messages.
+ProbeReport ParseProbeOutput(const std::string& output, int exitCode,
+                             const std::string& errors = std::string());
 
 // Undoes dlg-probe's escaping of a value.
 std::string UnescapeProbeValue(const std::string& value);

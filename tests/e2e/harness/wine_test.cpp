@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #ifndef KSV2_WIN32_BIN_DIR
@@ -33,6 +34,12 @@ int FirstDisplayNumber() {
     const char* from = std::getenv("KSV2_E2E_DISPLAY_FROM");
     int n = from ? std::atoi(from) : 0;
     return n > 0 ? n : 71;
+}
+
+// The machine name setarch is given, as uname -m prints it.
+std::string MachineName() {
+    struct utsname name;
+    return ::uname(&name) == 0 ? name.machine : "x86_64";
 }
 
 } // namespace
@@ -143,7 +150,10 @@ bool WineTest::MapComPort(int n, const std::string& devicePath) {
 Process& WineTest::StartWindows(const std::string& exe, WindowsRun run) {
     ProcessLaunch launch;
     std::string path = exe.find('/') == std::string::npos ? Win32Binary(exe) : exe;
-    launch.argv = {"wine", path};
+    // With a fixed address layout, as cmake/wine-prefix explains: a randomly placed heap
+    // start sometimes covers the address where Wine maps its shared user data, and the
+    // program dies before it starts.
+    launch.argv = {"setarch", MachineName(), "-R", "wine", path};
     launch.argv.insert(launch.argv.end(), run.args.begin(), run.args.end());
     launch.workDir = run.workDir;
     launch.env = WineSession::Get().Environment();

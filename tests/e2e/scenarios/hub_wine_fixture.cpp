@@ -60,7 +60,7 @@ ProbeReport HubWineTest::Probe(const std::vector<std::string>& args) {
     run.logName = "dlg-probe";
     Process& probe = StartWindows("dlg-probe.exe", run);
     int code = WaitForExitCode(probe, kProbeWaitMs + kEventTimeoutMs);
-    return ParseProbeOutput(probe.Output(), code);
+    return ParseProbeOutput(probe.Output(), code, probe.Errors());
 }
 
 ProbeWindow HubWineTest::DumpHub(const std::string& title) {

@@ -41,7 +41,7 @@ ProbeReport KeyMapperSteps<Base>::Probe(const std::vector<std::string>& args) {
     run.logName = "dlg-probe";
     Process& probe = this->StartWindows("dlg-probe.exe", run);
     int code = this->WaitForExitCode(probe, kProbeWaitMs + kEventTimeoutMs);
-    return ParseProbeOutput(probe.Output(), code);
+    return ParseProbeOutput(probe.Output(), code, probe.Errors());
 }
 
 template <typename Base>

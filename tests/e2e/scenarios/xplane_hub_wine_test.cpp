@@ -39,7 +39,7 @@ class XplaneHubWineTest : public XplaneStandinWineTest {
         run.logName = "dlg-probe";
         Process& probe = StartWindows("dlg-probe.exe", run);
         int code = WaitForExitCode(probe, kProbeWaitMs + kEventTimeoutMs);
-        return ParseProbeOutput(probe.Output(), code);
+        return ParseProbeOutput(probe.Output(), code, probe.Errors());
     }
 
     static std::vector<std::string> Frames(PanelEmulator& panel) {

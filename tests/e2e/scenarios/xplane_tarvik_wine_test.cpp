@@ -59,7 +59,7 @@ class XplaneTarvikWineTest : public XplaneStandinWineTest {
         run.logName = "dlg-probe";
         Process& probe = StartWindows("dlg-probe.exe", run);
         int code = WaitForExitCode(probe, kProbeWaitMs + kEventTimeoutMs);
-        return ParseProbeOutput(probe.Output(), code);
+        return ParseProbeOutput(probe.Output(), code, probe.Errors());
     }
 
     // Sends text from the panel and waits for reply among the frames it receives after.
