@@ -10,6 +10,16 @@ if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
+# Drops the prefixes of the run that are still there (the run was interrupted), so that no
+# Wine server outlives the template they were copied from, which the caller removes next.
+wine_layers_drop_prefixes() {
+    local prefix
+    for prefix in "${KSV2_WINE_TEMPLATE:-/nonexistent}".run-*; do
+        [ -d "$prefix" ] && bash "$root/cmake/wine-prefix" drop "$prefix"
+    done
+    return 0
+}
+
 # The two builds the Wine layers run: the Windows build and the host build under ASan +
 # UBSan (which holds the end-to-end tests), warnings as errors.
 wine_layers_build() {

@@ -139,12 +139,21 @@ TEST_F(KeytrapDll, ClicksPostTheMouseMessages) {
     EXPECT_TRUE(InjectAndPump(inputs, [] { return SawMouse(WM_LBUTTONUP); }));
     EXPECT_TRUE(SawMouse(WM_MOUSEMOVE));
     EXPECT_TRUE(SawMouse(WM_LBUTTONDOWN));
-    POINT cursor = {};
-    GetCursorPos(&cursor);
+    // Each message carries the screen point of its event: the move's point is the absolute
+    // position mapped onto the screen (to within the system's rounding), and the click
+    // happened there. (The cursor read back afterwards is no witness: under Wine it can
+    // follow the X server's own pointer once the events are done.)
+    const int screenX = GetSystemMetrics(SM_CXSCREEN), screenY = GetSystemMetrics(SM_CYSCREEN);
+    LPARAM moved = -1;
     for (const Seen& s : gSeen) {
-        if (s.message == UWM_MSINPUT && s.wParam == WM_LBUTTONUP) {
-            EXPECT_EQ(static_cast<short>(LOWORD(s.lParam)), cursor.x);
-            EXPECT_EQ(static_cast<short>(HIWORD(s.lParam)), cursor.y);
+        if (s.message != UWM_MSINPUT)
+            continue;
+        if (s.wParam == WM_MOUSEMOVE && moved == -1) {
+            moved = s.lParam;
+            EXPECT_NEAR(static_cast<short>(LOWORD(s.lParam)), 20000.0 * screenX / 65536, 1.0);
+            EXPECT_NEAR(static_cast<short>(HIWORD(s.lParam)), 20000.0 * screenY / 65536, 1.0);
+        } else if (s.wParam == WM_LBUTTONDOWN || s.wParam == WM_LBUTTONUP) {
+            EXPECT_EQ(s.lParam, moved) << "a click away from the point it was moved to";
         }
     }
 }
