@@ -3,6 +3,9 @@
 #
 # The caller sets root (the source tree), scratch (a folder removed at the end) and jobs.
 
+# shellcheck source=cmake/wine-env.sh
+source "$root/cmake/wine-env.sh"
+
 # A developer machine with ccache reuses its objects between builds and work trees.
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
@@ -40,15 +43,7 @@ wine_layers_build() {
 wine_layers_display() {
     xvfb_pid=""
     [ -n "${DISPLAY:-}" ] && return 0
-    local n
-    for n in $(seq 140 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        export DISPLAY=":$n"
-        return 0
-    done
+    wine_start_xvfb 140 199 && return 0
     echo "no free X display number from :140 to :199" >&2
     return 1
 }

@@ -150,7 +150,7 @@ bool WineTest::MapComPort(int n, const std::string& devicePath) {
 Process& WineTest::StartWindows(const std::string& exe, WindowsRun run) {
     ProcessLaunch launch;
     std::string path = exe.find('/') == std::string::npos ? Win32Binary(exe) : exe;
-    // With a fixed address layout, as cmake/wine-prefix explains: a randomly placed heap
+    // With a fixed address layout, as cmake/wine-env.sh explains: a randomly placed heap
     // start sometimes covers the address where Wine maps its shared user data, and the
     // program dies before it starts.
     launch.argv = {"setarch", MachineName(), "-R", "wine", path};
