@@ -1,11 +1,15 @@
 // The key-mapper test harness (mapper_harness.h).
 #include "mapper_harness.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -16,6 +20,30 @@ void Declare(std::vector<UiFakeControlDecl>& controls, int id, UiFakeControlKind
 }
 
 std::atomic<bool> gEnded{false};
+
+// The running test's scratch folder (ScratchPath), made when the test first asks for a path.
+std::unique_ptr<ScratchDir> gScratch;
+
+// Removes the scratch folder when its test ends, so that the next test, or the next
+// repetition of this one, starts with a new empty folder. A failed test keeps it for a look.
+class ScratchFolderEnd : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (!gScratch)
+            return;
+        if (test.result()->Failed()) {
+            gScratch->Keep();
+            std::printf("scratch folder kept: %s\n", gScratch->Path().c_str());
+        }
+        gScratch.reset();
+    }
+};
+
+// Every program linked with the harness registers it as it starts. GoogleTest owns the
+// listener; appending before InitGoogleTest is allowed.
+const bool gScratchFolderEndRegistered = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScratchFolderEnd);
+    return true;
+}();
 
 } // namespace
 
@@ -129,20 +157,14 @@ std::vector<std::string> MapperSession::Boxes() const {
 }
 
 std::string ScratchPath(const std::string& name) {
-    namespace fs = std::filesystem;
-    static std::string current;
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& ch : test)
-        if (ch == '/')
-            ch = '_';
-    const fs::path dir = fs::temp_directory_path() / "ksv2_keymapper_tests" / test;
-    if (current != test) { // a fresh folder for each test
-        current = test;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+    if (!gScratch) {
+        gScratch = std::make_unique<ScratchDir>("ksv2-keymapper", ScratchDir::kStay);
+        if (gScratch->Path().empty()) {
+            gScratch.reset();
+            throw std::runtime_error("cannot make a scratch folder in the temporary folder");
+        }
     }
-    return (dir / name).string();
+    return gScratch->Path(name);
 }
 
 std::vector<unsigned char> FileBytes(const std::string& path) {

@@ -56,8 +56,11 @@ class MapperSession {
     bool ended_ = false;
 };
 
-// A file in the test's own scratch folder (emptied when the test first asks): its path;
-// reading and writing a file's bytes.
+// A file in the test's own scratch folder: its path; reading and writing a file's bytes.
+// The folder is a new one in the temporary folder, made when the test first asks and
+// removed when the test ends; a failed test keeps it (its path is printed), and so does
+// every test with KSV2_KEEP_SCRATCH=1. Paths from outside a test name a folder removed
+// when the program ends.
 std::string ScratchPath(const std::string& name);
 std::vector<unsigned char> FileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const void* bytes, std::size_t size);
