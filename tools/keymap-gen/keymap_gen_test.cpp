@@ -2,6 +2,7 @@
 // program's file read back as a module reads it.
 #include "keymap_gen.h"
 #include "scratch_dir.h"
+#include "shell_word.h"
 
 #include <gtest/gtest.h>
 
@@ -133,14 +134,44 @@ TEST(KeyMapGenArgs, MistakesAreRefusedWithAMessage) {
               std::string(63, 'c'));
 }
 
+// The tests run the program through the shell, their paths quoted with ShellWord: the
+// shell hands each text on as one argument, unchanged.
+TEST(ShellWord, TheShellReadsBackEachTextAsOneArgument) {
+    const std::string kTexts[] = {
+        "plain",
+        "/home/me/My Projects/k/bin/keymap-gen", // a space in a folder's name
+        "it's",                                  // quotes, alone and as the quoting's own end
+        "''",
+        "'\\''",
+        "\"double\"",
+        "$HOME `id` $(id) ${PATH}", // what the shell would expand
+        "back\\slash",
+        "star * and ? [ab]",
+        "semi; | & < > #",
+        "two\nlines",
+        "", // an empty argument still counts
+    };
+    for (const std::string& text : kTexts) {
+        const std::string command = "printf '[%s]' " + ShellWord(text);
+        FILE* shell = popen(command.c_str(), "r");
+        ASSERT_NE(shell, nullptr) << command;
+        std::string out;
+        char buffer[256];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, shell)) > 0;)
+            out.append(buffer, n);
+        EXPECT_EQ(pclose(shell), 0) << command;
+        EXPECT_EQ(out, "[" + text + "]") << command;
+    }
+}
+
 // The program writes exactly the unit's size, and a module's read of the file gives back
 // what the command line described.
 TEST(KeyMapGenProgram, WritesTheUnitsSizeAndReportsMistakes) {
     ScratchDir folder("keymap-gen-test", ScratchDir::kStay);
     ASSERT_FALSE(folder.Path().empty()) << "cannot make a scratch folder";
     const std::string path = folder.Path("KSV2_Tarvk_Test.dat");
-    const std::string run = std::string(KEYMAP_GEN) + " '" + path +
-                            "' window AP/C 'Sim Panel' 640 480 docked default-panel AP/C"
+    const std::string run = ShellWord(KEYMAP_GEN) + " " + ShellWord(path) +
+                            " window AP/C 'Sim Panel' 640 480 docked default-panel AP/C"
                             " slot 7 key:0x41:0x1E >/dev/null";
     ASSERT_EQ(std::system(run.c_str()), 0) << run;
 
@@ -154,7 +185,7 @@ TEST(KeyMapGenProgram, WritesTheUnitsSizeAndReportsMistakes) {
     EXPECT_EQ(image.Step(7, 0).code, 0x41u);
 
     const std::string wrong =
-        std::string(KEYMAP_GEN) + " '" + path + "' slot 99 key:1:1 2>/dev/null";
+        ShellWord(KEYMAP_GEN) + " " + ShellWord(path) + " slot 99 key:1:1 2>/dev/null";
     EXPECT_NE(std::system(wrong.c_str()), 0);
 }
 

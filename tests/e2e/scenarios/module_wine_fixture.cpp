@@ -1,6 +1,8 @@
 // The ModuleWineTest fixture: module library, key map, panel, hub and stand-in.
 #include "module_wine_fixture.h"
 
+#include "shell_word.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,18 +14,6 @@
 #endif
 
 namespace e2e {
-
-namespace {
-
-// A word for a shell command line, quoted.
-std::string ShellWord(const std::string& text) {
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-} // namespace
 
 long long MsBetween(std::chrono::steady_clock::time_point from,
                     std::chrono::steady_clock::time_point to) {
