@@ -7,9 +7,11 @@
 #include "serial_fake.h"
 #include "xplm_fake.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -49,14 +51,15 @@ std::string WorkingFolder() {
 }
 
 void XplaneBench::SetUp() {
-    oldCwd_ = WorkingFolder();
-    char dir[] = "/tmp/ksv2-xplane-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    root_ = dir;
+    // The simulator runs in its root folder: the scratch folder, entered until the end.
+    scratch_ = std::make_unique<ScratchDir>("ksv2-xplane");
+    ASSERT_FALSE(scratch_->Path().empty()) << "cannot make a scratch folder";
+    root_ = WorkingFolder(); // as the plug-in sees it, links resolved
+    ASSERT_FALSE(root_.empty());
     plugins_ = root_ + "/Resources/plugins";
-    ASSERT_EQ(mkdir((root_ + "/Resources").c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(plugins_.c_str(), 0700), 0);
-    ASSERT_EQ(chdir(root_.c_str()), 0); // the simulator runs in its root folder
+    std::error_code error;
+    std::filesystem::create_directories(plugins_, error);
+    ASSERT_FALSE(error) << plugins_ << ": " << error.message();
     UiFakeReset();
     UiFakeSetTemplate(IDD_PANEL, PanelTemplate());
     ScriptModule("t");
@@ -82,9 +85,11 @@ void XplaneBench::TearDown() {
     }
     panels_.clear();
     SerialClearPortMap();
-    (void)chdir(oldCwd_.c_str());
-    std::string cleanup = "rm -rf '" + root_ + "'";
-    (void)std::system(cleanup.c_str());
+    if (scratch_ && HasFailure()) {
+        scratch_->Keep();
+        std::printf("scratch folder kept: %s\n", scratch_->Path().c_str());
+    }
+    scratch_.reset(); // back to the previous working folder
 }
 
 void XplaneBench::OnMain(const std::function<void()>& fn) {

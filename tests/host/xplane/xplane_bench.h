@@ -1,13 +1,14 @@
-// The X-Plane plug-in hub's test bench: a scratch simulator folder whose
+// The X-Plane plug-in hub's test bench: a scratch simulator folder (the working folder) whose
 // Resources/plugins/ holds the hub's INI files, the in-memory simulator with its main
 // thread (a thread of its own that pumps the dialogs' messages, as the simulator does),
 // panels on pseudo-terminals mapped to COM ports, and the scripted test module.
 #pragma once
 
-#include "waits.h"
 #include "panel_emulator.h"
 #include "panel_links.h"
+#include "scratch_dir.h"
 #include "ui_fake.h"
+#include "waits.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ class XplaneBench : public ::testing::Test {
     bool started_ = false;
 
   private:
-    std::string oldCwd_;
+    std::unique_ptr<ScratchDir> scratch_; // the simulator's root folder, kept after a failure
     std::vector<std::unique_ptr<PanelEmulator>> panels_;
     std::thread simThread_;
     CUiDialog* simWindow_ = nullptr;
