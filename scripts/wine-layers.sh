@@ -13,14 +13,27 @@ if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
-# Drops the prefixes of the run that are still there (the run was interrupted), so that no
-# Wine server outlives the template they were copied from, which the caller removes next.
-wine_layers_drop_prefixes() {
+# At the end of a run: drops the prefixes that are still there (the run was interrupted),
+# so that no Wine server outlives the template they were copied from, then removes the
+# run's own template with what Wine's servers left in the temporary folder (a template
+# that KSV2_WINE_TEMPLATE named is kept).
+wine_layers_end() {
     local prefix
-    for prefix in "${KSV2_WINE_TEMPLATE:-/nonexistent}".run-*; do
+    [ -n "${KSV2_WINE_TEMPLATE:-}" ] || return 0
+    for prefix in "$KSV2_WINE_TEMPLATE".run-*; do
         [ -d "$prefix" ] && bash "$root/cmake/wine-prefix" drop "$prefix"
     done
+    if [ "$KSV2_WINE_TEMPLATE" = "$scratch/wine-template" ]; then
+        bash "$root/cmake/wine-prefix" remove-template
+    fi
     return 0
+}
+
+# Whether Wine's programs will start with the fixed address layout; where the machine
+# refuses it, says so once, at the start of the run (cmake/wine-env.sh).
+wine_layers_layout() {
+    wine_layout_probe
+    wine_layout_note
 }
 
 # The two builds the Wine layers run: the Windows build and the host build under ASan +
@@ -52,7 +65,8 @@ wine_layers_display() {
 # background (beside the builds). Sets template_pid; wine_layers_template_wait waits for it.
 wine_layers_template() {
     export KSV2_WINE_TEMPLATE="${KSV2_WINE_TEMPLATE:-$scratch/wine-template}"
-    bash "$root/cmake/wine-prefix" template >"$scratch/wine-template.log" 2>&1 &
+    (wine_test_locale && exec bash "$root/cmake/wine-prefix" template) \
+        >"$scratch/wine-template.log" 2>&1 &
     template_pid=$!
 }
 
@@ -70,9 +84,14 @@ wine_layers_template_wait() {
 # $2-win32.log and $2-e2e.log. False when a test failed. Every test program runs without
 # DISPLAY, so that it gets an Xvfb display of its own (cmake/wine-run, the end-to-end
 # harness): programs side by side on one display would move each other's pointer and take
-# each other's keyboard focus.
+# each other's keyboard focus. Each start of a Windows program made again after it died in
+# Wine's loader is a line of the file $wine_restarts ($2-restarts.log, else in the scratch
+# folder).
 wine_layers_run() {
     local wine_jobs="$1" save="${2:-}" status=0
+    wine_restarts="${save:-$scratch/wine}-restarts.log"
+    : >"$wine_restarts"
+    export KSV2_WINE_RESTART_LOG="$wine_restarts"
     echo "== Windows tests under Wine"
     (cd "$root/build/win32" && env -u DISPLAY ctest --output-on-failure -j"$wine_jobs") |
         tee ${save:+"$save-win32.log"} || status=1
@@ -80,4 +99,9 @@ wine_layers_run() {
     (cd "$root/build/host-asan" && env -u DISPLAY ctest --output-on-failure -j"$wine_jobs" \
         -L wine) | tee ${save:+"$save-e2e.log"} || status=1
     return $status
+}
+
+# The number of starts made again in the last wine_layers_run.
+wine_layers_restarts() {
+    wc -l <"$wine_restarts" | tr -d ' '
 }

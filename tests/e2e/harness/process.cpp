@@ -3,14 +3,17 @@
 #include "process.h"
 
 #include "waits.h"
+#include "wine_start.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -72,21 +75,33 @@ Process::~Process() {
     if (pid_ > 0 && Running())
         Kill();
     CloseStdin();
+    if (stdinReadFd_ >= 0)
+        ::close(stdinReadFd_);
 }
 
 bool Process::Start(const ProcessLaunch& launch, std::string* error) {
     launch_ = launch;
+    starts_ = 0;
+    CloseStdin();
+    if (stdinReadFd_ >= 0)
+        ::close(stdinReadFd_);
+    stdinReadFd_ = -1;
     if (launch.argv.empty()) {
         *error = "no program given";
         return false;
     }
+    return Spawn(error);
+}
+
+bool Process::Spawn(std::string* error) {
+    const ProcessLaunch& launch = launch_;
     std::string program = ResolveProgram(launch.argv[0]);
     if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
         *error = "cannot run " + launch.argv[0];
         return false;
     }
     // Everything the child needs is prepared here: between fork and exec it only moves
-    // descriptors, changes directory and calls execve.
+    // descriptors, sets its layout, changes directory and calls execve.
     std::vector<std::string> args = launch.argv;
     std::vector<std::string> envTexts = MergedEnvironment(launch.env);
     std::vector<char*> argp = Pointers(args);
@@ -94,7 +109,10 @@ bool Process::Start(const ProcessLaunch& launch, std::string* error) {
     int out = OpenOutput(launch.stdoutPath);
     int err = OpenOutput(launch.stderrPath);
     int in[2] = {-1, -1};
-    if (launch.stdinPipe) {
+    if (stdinReadFd_ >= 0) { // a start made again: the same pipe
+        in[0] = stdinReadFd_;
+        in[1] = stdinFd_;
+    } else if (launch.stdinPipe) {
         if (::pipe2(in, O_CLOEXEC) != 0)
             in[0] = in[1] = -1;
     } else {
@@ -105,10 +123,18 @@ bool Process::Start(const ProcessLaunch& launch, std::string* error) {
         for (int fd : {out, err, in[0], in[1]})
             if (fd >= 0)
                 ::close(fd);
+        stdinReadFd_ = stdinFd_ = -1;
         return false;
     }
     const char* dir = launch.workDir.empty() ? nullptr : launch.workDir.c_str();
     bool endWithTest = launch.endWithTest;
+    // The fixed layout for a Windows program, where the machine allows it.
+    long persona = -1;
+    if (launch.windowsProgram && TheWineLayout().fixed) {
+        persona = ::personality(0xffffffff);
+        if (persona != -1)
+            persona |= ADDR_NO_RANDOMIZE;
+    }
     pid_t parent = ::getpid();
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -117,6 +143,8 @@ bool Process::Start(const ProcessLaunch& launch, std::string* error) {
             if (::getppid() != parent) // the test ended while this child was being made
                 ::_exit(125);
         }
+        if (persona != -1)
+            ::personality(static_cast<unsigned long>(persona));
         ::dup2(in[0], 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
@@ -127,10 +155,15 @@ bool Process::Start(const ProcessLaunch& launch, std::string* error) {
     }
     ::close(out);
     ::close(err);
-    ::close(in[0]);
+    // A Windows program's pipe stays readable here for a start made again.
+    const bool keepReadEnd = launch.stdinPipe && launch.windowsProgram && pid > 0;
+    if (!keepReadEnd)
+        ::close(in[0]);
+    stdinReadFd_ = keepReadEnd ? in[0] : -1;
     if (pid < 0) {
         if (in[1] >= 0)
             ::close(in[1]);
+        stdinFd_ = -1;
         *error = "fork failed: " + std::string(std::strerror(errno));
         return false;
     }
@@ -138,7 +171,28 @@ bool Process::Start(const ProcessLaunch& launch, std::string* error) {
     ended_ = false;
     exitCode_ = -1;
     stdinFd_ = in[1];
+    ++starts_;
     return true;
+}
+
+bool Process::RestartAfterLoaderFault() {
+    if (!launch_.windowsProgram || exitCode_ == 0 || starts_ >= kWineStarts)
+        return false;
+    const std::string line = WineLoaderFault(Output(), Errors());
+    if (line.empty())
+        return false;
+    const std::string program = launch_.argv.size() > 1 ? launch_.argv[1] : launch_.argv[0];
+    const std::string name = program.substr(program.find_last_of('/') + 1);
+    std::printf("wine: %s died in Wine's loader before it ran (%s); starting it again (start %d "
+                "of at most %d)\n",
+                name.c_str(), line.c_str(), starts_ + 1, kWineStarts);
+    std::fflush(stdout);
+    RecordWineRestart(name, line);
+    std::string error;
+    if (Spawn(&error))
+        return true;
+    std::printf("wine: cannot start %s again: %s\n", name.c_str(), error.c_str());
+    return false;
 }
 
 void Process::Reap(int status) {
@@ -151,10 +205,16 @@ bool Process::Running() {
         return false;
     int status = 0;
     pid_t r = ::waitpid(pid_, &status, WNOHANG);
-    if (r == pid_)
+    if (r == pid_) {
         Reap(status);
-    else if (r < 0 && errno == ECHILD)
+        if (RestartAfterLoaderFault())
+            return true;
+        if (stdinReadFd_ >= 0) // ended for good
+            ::close(stdinReadFd_);
+        stdinReadFd_ = -1;
+    } else if (r < 0 && errno == ECHILD) {
         ended_ = true; // reaped elsewhere; the code is unknown
+    }
     return !ended_;
 }
 

@@ -24,6 +24,11 @@ struct ProcessLaunch {
     // without its clean-up, for example at a CTest time-out). Start such children from
     // the test's main thread.
     bool endWithTest = true;
+    // A Windows program under Wine (argv: wine, the program, its arguments): it starts with
+    // the fixed address layout where the machine allows it, and a start that died in Wine's
+    // loader before it ran is made again, up to kWineStarts starts in all, each restart
+    // said on the test's output (wine_start.h).
+    bool windowsProgram = false;
 };
 
 class Process {
@@ -62,13 +67,21 @@ class Process {
     const ProcessLaunch& Launch() const { return launch_; }
 
   private:
+    bool Spawn(std::string* error);
     void Reap(int status);
+    // After the child ended: starts it again when it was a Windows program that died in
+    // Wine's loader; true when it runs again.
+    bool RestartAfterLoaderFault();
 
     ProcessLaunch launch_;
     pid_t pid_ = -1;
     bool ended_ = false;
     int exitCode_ = -1;
     int stdinFd_ = -1;
+    // The read end of the standard-input pipe, kept for a restart of a Windows program:
+    // what the test wrote before the restart is still there for the new start to read.
+    int stdinReadFd_ = -1;
+    int starts_ = 0;
 };
 
 // The command line, output and errors of a process, for failure messages.

@@ -49,10 +49,15 @@ WinePrefix::~WinePrefix() {
 
 std::map<std::string, std::string> WinePrefix::Environment() const {
     const char* debug = std::getenv("KSV2_E2E_WINEDEBUG");
+    // One locale whatever the user's (Wine's own texts, a message box's buttons among them,
+    // follow it), as cmake/wine-env.sh's wine_test_locale sets it for the scripts.
     std::map<std::string, std::string> env = {
         {"WINEPREFIX", path_},
         {"WINEDEBUG", debug && *debug ? debug : "-all,err+all"},
-        {"WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe=d"}};
+        {"WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe=d"},
+        {"LC_ALL", "C.UTF-8"},
+        {"LANG", "C.UTF-8"},
+        {"LANGUAGE", ""}};
     // The prefix's first start (wineboot) must see the display its programs will use, or
     // Wine's desktop process comes up without one and no window can be made later.
     if (!display_.empty())

@@ -49,7 +49,7 @@ class WinePrefix {
     const std::string& Path() const { return path_; }
     // The variables a Windows program needs: WINEPREFIX, WINEDEBUG (Wine's error messages
     // only, unless KSV2_E2E_WINEDEBUG says otherwise), WINEDLLOVERRIDES (no Mono, no
-    // Gecko, no crash debugger).
+    // Gecko, no crash debugger), and one locale (C.UTF-8) whatever the user's.
     std::map<std::string, std::string> Environment() const;
 
     // Makes COMn a link to devicePath, replacing what was there. False on failure.

@@ -1,6 +1,7 @@
 // Bringing a Wine prefix up (cmake/wine-prefix up through WinePrefix::Open) when Wine's own
 // start-up programs misbehave: a stand-in for wineboot that crashes or stalls stands where
 // wineboot runs, and the rest of the start (the server, the desktop) is Wine's own.
+#include "standin_script.h"
 #include "wine_test.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,7 @@
 
 namespace {
 
-// A wineboot stand-in: a script that misbehaves the first `times` times it runs (a count
-// kept beside it), then runs the real wineboot.
+// A wineboot stand-in (standin_script.h): how it misbehaves and how often.
 struct BootCase {
     const char* name;
     const char* misbehaviour; // shell lines run while the count is not reached
@@ -25,22 +25,16 @@ const char kCrash[] = "echo 'wine: Unhandled page fault on read access to 000000
                       "address 000000014000160C (thread 0024), starting debugger...' >&2\n"
                       "exit 5\n";
 const char kStall[] = "exec sleep 600\n";
+const char kStandIn[] = "wineboot-standin";
 
 class WinePrefixStart : public e2e::WineTest {
   protected:
     // Writes the stand-in into the scratch folder and has the next Open use it.
     void UseBootStandIn(const BootCase& c) {
-        std::string script = "#!/bin/bash\n"
-                             "count=\"$(dirname \"$0\")/boot-count\"\n"
-                             "n=$(( $(cat \"$count\" 2>/dev/null || echo 0) + 1 ))\n"
-                             "echo $n >\"$count\"\n"
-                             "if [ $n -le " +
-                             std::to_string(c.times) + " ]; then\n" + c.misbehaviour +
-                             "fi\n"
-                             "exec wineboot \"$@\"\n";
-        ASSERT_TRUE(Scratch().WriteFile("wineboot-standin", script));
-        ASSERT_EQ(::chmod(Scratch().Path("wineboot-standin").c_str(), 0755), 0);
-        ::setenv("KSV2_WINEBOOT", Scratch().Path("wineboot-standin").c_str(), 1);
+        std::string standIn =
+            e2e::WriteStandIn(Scratch(), kStandIn, c.misbehaviour, c.times, "wineboot");
+        ASSERT_FALSE(standIn.empty());
+        ::setenv("KSV2_WINEBOOT", standIn.c_str(), 1);
         ::setenv("KSV2_WINE_BOOT_SECONDS", c.bootSeconds, 1);
     }
 
@@ -68,7 +62,7 @@ TEST_F(WinePrefixStart, AStartUpProgramThatCrashesOnceIsRunAgainAndTheSessionCom
     std::string log = e2e::ReadWholeFile(logs + "/wine-prefix.log");
     EXPECT_NE(log.find("attempt 1 failed: wineboot crashed"), std::string::npos) << log;
     EXPECT_NE(e2e::ReadWholeFile(logs + "/desktop-2.log").find("desktop up"), std::string::npos);
-    EXPECT_EQ(e2e::ReadWholeFile(Scratch().Path("boot-count")), "2\n");
+    EXPECT_EQ(e2e::StandInRuns(Scratch(), kStandIn), 2);
     const std::string path = prefix.Path();
     struct stat info;
     EXPECT_EQ(::stat((path + "/system.reg").c_str(), &info), 0);
@@ -87,7 +81,7 @@ TEST_F(WinePrefixStart, AStartUpProgramThatAlwaysFailsIsReportedPlainly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boot.name);
-        ::unlink(Scratch().Path("boot-count").c_str());
+        ::unlink(Scratch().Path(std::string(kStandIn) + ".count").c_str());
         UseBootStandIn(c.boot);
         std::string logs = Scratch().Path(std::string("logs-") + c.boot.name);
         e2e::WinePrefix prefix;
@@ -97,7 +91,7 @@ TEST_F(WinePrefixStart, AStartUpProgramThatAlwaysFailsIsReportedPlainly) {
         EXPECT_NE(error.find(std::string("did not come up: ") + c.said + "; logs in " + logs),
                   std::string::npos)
             << error;
-        EXPECT_EQ(e2e::ReadWholeFile(Scratch().Path("boot-count")), "3\n");
+        EXPECT_EQ(e2e::StandInRuns(Scratch(), kStandIn), 3);
         // Each attempt's own log says what happened.
         for (int attempt = 1; attempt <= 3; ++attempt) {
             std::string name = "/wineboot-" + std::to_string(attempt) + ".log.err";

@@ -3,10 +3,10 @@
 
 #include "panel_emulator.h"
 #include "virtual_display.h"
+#include "wine_start.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #ifndef KSV2_WIN32_BIN_DIR
@@ -36,10 +36,11 @@ int FirstDisplayNumber() {
     return n > 0 ? n : 71;
 }
 
-// The machine name setarch is given, as uname -m prints it.
-std::string MachineName() {
-    struct utsname name;
-    return ::uname(&name) == 0 ? name.machine : "x86_64";
+// The program that runs Windows programs: wine, or KSV2_WINE (a stand-in, for the tests of
+// the start-up rule).
+std::string WineProgram() {
+    const char* wine = std::getenv("KSV2_WINE");
+    return wine && *wine ? wine : "wine";
 }
 
 } // namespace
@@ -81,6 +82,10 @@ bool WineSession::Ensure(std::string* error) {
         }
         if (!ready_)
             KeepLogs(); // for a look at what went wrong
+        // Said once per test program, where a script that started it has not said it.
+        const std::string note = WineLayoutNote();
+        if (!note.empty())
+            std::printf("%s\n", note.c_str());
     }
     *error = error_;
     if (logs_ && !ready_ && error_.find(logs_->Path()) == std::string::npos)
@@ -150,10 +155,10 @@ bool WineTest::MapComPort(int n, const std::string& devicePath) {
 Process& WineTest::StartWindows(const std::string& exe, WindowsRun run) {
     ProcessLaunch launch;
     std::string path = exe.find('/') == std::string::npos ? Win32Binary(exe) : exe;
-    // With a fixed address layout, as cmake/wine-env.sh explains: a randomly placed heap
-    // start sometimes covers the address where Wine maps its shared user data, and the
-    // program dies before it starts.
-    launch.argv = {"setarch", MachineName(), "-R", "wine", path};
+    // With the fixed address layout where the machine allows it, and started again when it
+    // died in Wine's loader (wine_start.h).
+    launch.argv = {WineProgram(), path};
+    launch.windowsProgram = true;
     launch.argv.insert(launch.argv.end(), run.args.begin(), run.args.end());
     launch.workDir = run.workDir;
     launch.env = WineSession::Get().Environment();
