@@ -1,6 +1,8 @@
 // Stand-ins for Wine's programs that misbehave a given number of times.
 #include "standin_script.h"
 
+#include "shell_word.h"
+
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -16,7 +18,7 @@ std::string WriteStandIn(const ScratchDir& scratch, const std::string& name,
                                std::to_string(times) + " ]; then\n" + misbehaviour +
                                "fi\n"
                                "exec " +
-                               real + " \"$@\"\n";
+                               ShellWord(real) + " \"$@\"\n";
     if (!scratch.WriteFile(name, script) || ::chmod(scratch.Path(name).c_str(), 0755) != 0)
         return "";
     return scratch.Path(name);
