@@ -53,17 +53,24 @@ bool SendKeyStroke(unsigned vk, unsigned scan, bool extended) {
 bool SendClickAt(int x, int y) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    if (!Send(MouseInput(Absolute(x, width), Absolute(y, height),
-                         MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE)))
+    const LONG ax = Absolute(x, width), ay = Absolute(y, height);
+    const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    // Under Wine the display's own pointer stays where it was (a fresh display's: its centre)
+    // when input is sent, and a window's crossing or motion event from the display, handled
+    // late by a busy program, moves the cursor back there. The pointer is put on the point
+    // first, and the button events carry the point as well, so that the click lands there
+    // whatever moved the cursor in between.
+    SetCursorPos(x, y);
+    if (!Send(MouseInput(ax, ay, at)))
         return false;
-    POINT at = {};
+    POINT now = {};
     if (!WaitUntil(GetTickCount(), 5000,
-                   [&] { return GetCursorPos(&at) && at.x == x && at.y == y; })) {
-        PrintError("the cursor stays at " + std::to_string(at.x) + " " + std::to_string(at.y));
+                   [&] { return GetCursorPos(&now) && now.x == x && now.y == y; })) {
+        PrintError("the cursor stays at " + std::to_string(now.x) + " " + std::to_string(now.y));
         return false;
     }
-    if (!Send(MouseInput(0, 0, MOUSEEVENTF_LEFTDOWN)) ||
-        !Send(MouseInput(0, 0, MOUSEEVENTF_LEFTUP)))
+    if (!Send(MouseInput(ax, ay, at | MOUSEEVENTF_LEFTDOWN)) ||
+        !Send(MouseInput(ax, ay, at | MOUSEEVENTF_LEFTUP)))
         return false;
     std::printf("clicked-at: %d %d\n", x, y);
     return true;
