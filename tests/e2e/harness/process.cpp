@@ -75,17 +75,14 @@ Process::~Process() {
     if (pid_ > 0 && Running())
         Kill();
     CloseStdin();
-    if (stdinReadFd_ >= 0)
-        ::close(stdinReadFd_);
+    CloseStdinReadEnd();
 }
 
 bool Process::Start(const ProcessLaunch& launch, std::string* error) {
     launch_ = launch;
     starts_ = 0;
     CloseStdin();
-    if (stdinReadFd_ >= 0)
-        ::close(stdinReadFd_);
-    stdinReadFd_ = -1;
+    CloseStdinReadEnd();
     if (launch.argv.empty()) {
         *error = "no program given";
         return false;
@@ -209,9 +206,7 @@ bool Process::Running() {
         Reap(status);
         if (RestartAfterLoaderFault())
             return true;
-        if (stdinReadFd_ >= 0) // ended for good
-            ::close(stdinReadFd_);
-        stdinReadFd_ = -1;
+        CloseStdinReadEnd(); // ended for good
     } else if (r < 0 && errno == ECHILD) {
         ended_ = true; // reaped elsewhere; the code is unknown
     }
@@ -245,6 +240,12 @@ void Process::CloseStdin() {
     if (stdinFd_ >= 0)
         ::close(stdinFd_);
     stdinFd_ = -1;
+}
+
+void Process::CloseStdinReadEnd() {
+    if (stdinReadFd_ >= 0)
+        ::close(stdinReadFd_);
+    stdinReadFd_ = -1;
 }
 
 std::string Process::Output() const {

@@ -72,6 +72,7 @@ class Process {
     // After the child ended: starts it again when it was a Windows program that died in
     // Wine's loader; true when it runs again.
     bool RestartAfterLoaderFault();
+    void CloseStdinReadEnd();
 
     ProcessLaunch launch_;
     pid_t pid_ = -1;
