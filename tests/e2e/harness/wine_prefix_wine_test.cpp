@@ -73,11 +73,17 @@ TEST_F(WinePrefixStart, AStartUpProgramThatCrashesOnceIsRunAgainAndTheSessionCom
 TEST_F(WinePrefixStart, AStartUpProgramThatAlwaysFailsIsReportedPlainly) {
     const struct {
         BootCase boot;
-        const char* said;    // the outcome the message counts
-        const char* logLine; // what each attempt's wineboot log holds
+        const char* said;     // the outcome the message counts
+        const char* logLine;  // what each attempt's wineboot log holds
+        const char* exitCode; // how each attempt's wineboot ended
+        bool endsByItself;    // the stand-in ends itself (else the bound stops it)
     } cases[] = {
-        {{"crash", kCrash, 99, "90"}, "wineboot crashed 3 times", "Unhandled page fault"},
-        {{"stall", kStall, 99, "2"}, "wineboot stalled 3 times", ""},
+        {{"crash", kCrash, 99, "90"},
+         "wineboot crashed 3 times",
+         "Unhandled page fault",
+         "5",
+         true},
+        {{"stall", kStall, 99, "2"}, "wineboot stalled 3 times", "", "124", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boot.name);
@@ -91,7 +97,20 @@ TEST_F(WinePrefixStart, AStartUpProgramThatAlwaysFailsIsReportedPlainly) {
         EXPECT_NE(error.find(std::string("did not come up: ") + c.said + "; logs in " + logs),
                   std::string::npos)
             << error;
-        EXPECT_EQ(e2e::StandInRuns(Scratch(), kStandIn), 3);
+        // Three starts of wineboot, each ended as the case says. (A stalling stand-in that a
+        // busy machine starts slowly can be stopped before it counts itself: the script's own
+        // log is the witness of its starts.)
+        const std::string log = e2e::ReadWholeFile(logs + "/wine-prefix.log");
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            const std::string ended =
+                "attempt " + std::to_string(attempt) + ": wineboot ended with ";
+            EXPECT_NE(log.find(ended + c.exitCode + "\n"), std::string::npos) << log;
+        }
+        if (c.endsByItself) {
+            EXPECT_EQ(e2e::StandInRuns(Scratch(), kStandIn), 3);
+        } else {
+            EXPECT_LE(e2e::StandInRuns(Scratch(), kStandIn), 3);
+        }
         // Each attempt's own log says what happened.
         for (int attempt = 1; attempt <= 3; ++attempt) {
             std::string name = "/wineboot-" + std::to_string(attempt) + ".log.err";
