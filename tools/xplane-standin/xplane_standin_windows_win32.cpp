@@ -10,6 +10,7 @@
 #include "standin_common_win32.h"
 #include "xplane_standin_words.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {

@@ -6,6 +6,8 @@
 #include "resource.h"
 #include "xplm_fake.h"
 
+#include <algorithm>
+
 namespace {
 
 using Lines = std::vector<std::string>;

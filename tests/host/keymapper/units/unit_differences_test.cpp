@@ -15,16 +15,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
 namespace {
 
-const MapperProgram& Program(const std::string& name) {
+// The program named name. (A C string, not a std::string: the reference returned must not
+// look as if it could point into a temporary argument.)
+const MapperProgram& Program(const char* name) {
     for (const MapperProgram& p : MapperPrograms())
-        if (name == p.name)
+        if (std::strcmp(name, p.name) == 0)
             return p;
-    throw std::runtime_error("no program " + name);
+    throw std::runtime_error(std::string("no program ") + name);
 }
 
 std::vector<unsigned char> Bytes(const KeyMapImage& image) {
