@@ -13,6 +13,7 @@
 #include "standin_report.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -64,14 +65,16 @@ int HighSigned(LPARAM l) {
     return static_cast<short>(HIWORD(l));
 }
 
-// Reports a key or mouse message; true when message is one, false for any other.
+// Reports a key or mouse message that a program injected (StandinInjectedInput); true when
+// message is a key or mouse message, whatever its source, false for any other.
 bool ReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
+    const bool injected = StandinInjectedInput();
     switch (message) {
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-        if (g_logKeys)
+        if (g_logKeys && injected)
             StandinReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", StandinKeyName(message),
                           static_cast<unsigned>(w), static_cast<unsigned>((l >> 16) & 0xFF),
                           static_cast<unsigned>((l >> 24) & 1),
@@ -85,20 +88,21 @@ bool ReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-        if (g_logMouse)
+        if (g_logMouse && injected)
             StandinReport("mouse %s x=%d y=%d window=%s", StandinButtonName(message), LowSigned(l),
                           HighSigned(l), StandinQuote(CaptionOf(window)).c_str());
         return true;
     case WM_MOUSEMOVE:
         // The system repeats a move at the same point; one report per new point.
-        if (g_logMouse && g_logMoves && (window != g_lastMoveWindow || l != g_lastMovePoint))
+        if (g_logMouse && g_logMoves && injected &&
+            (window != g_lastMoveWindow || l != g_lastMovePoint))
             StandinReport("mouse move x=%d y=%d window=%s", LowSigned(l), HighSigned(l),
                           StandinQuote(CaptionOf(window)).c_str());
         g_lastMoveWindow = window;
         g_lastMovePoint = l;
         return true;
     case WM_MOUSEWHEEL:
-        if (g_logMouse) {
+        if (g_logMouse && injected) {
             POINT p{LowSigned(l), HighSigned(l)}; // screen coordinates
             ScreenToClient(window, &p);
             StandinReport("mouse wheel delta=%d x=%d y=%d window=%s",
@@ -115,6 +119,12 @@ bool ReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
 // thread in a menu loop that eats the next keys.
 bool IsSystemKey(UINT message) {
     return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR;
+}
+
+bool IsFloatingPanel(HWND window) {
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    return std::strcmp(className, kFloatClass) == 0;
 }
 
 void FinishFront(bool ok) {
@@ -140,6 +150,12 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     ReportInput(window, message, w, l);
     if (IsSystemKey(message))
         return 0;
+    // A click on a floating panel leaves the window in front where it is: keys that follow
+    // at once go to the window that already held the focus. (Under Wine, keys sent at once
+    // after the front window changed can be lost: with Wine 10, key-ups that a player sends
+    // right after bringing the main window back in front never arrive.)
+    if (message == WM_MOUSEACTIVATE && IsFloatingPanel(window))
+        return MA_NOACTIVATE;
     if (message == WM_DESTROY) {
         g_panels.erase(std::remove(g_panels.begin(), g_panels.end(), window), g_panels.end());
         if (!g_quitting)

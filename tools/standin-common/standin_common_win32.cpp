@@ -10,6 +10,23 @@ constexpr int kFrontAskEvery = 50; // every 500 ms
 
 } // namespace
 
+bool StandinInjectedInput() {
+    // Looked up at run time: the call is Windows 8's, and the build's headers may not declare
+    // it for the Windows version the product targets.
+    struct MessageSource {
+        DWORD deviceType;
+        DWORD originId;
+    };
+    constexpr DWORD kOriginInjected = 2;
+    using SourceCall = BOOL(WINAPI*)(MessageSource*);
+    static const SourceCall currentSource = reinterpret_cast<SourceCall>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "GetCurrentInputMessageSource")));
+    MessageSource source{};
+    if (currentSource == nullptr || !currentSource(&source))
+        return true;
+    return source.originId == kOriginInjected;
+}
+
 std::string StandinCaptionOf(HWND window) {
     char text[256] = "";
     GetWindowTextA(window, text, sizeof text);

@@ -24,6 +24,15 @@ const char* StandinKeyName(UINT message);
 // other.
 const char* StandinButtonName(UINT message);
 
+// True when the input message the calling thread is handling now was injected by a program
+// (SendInput, keybd_event, mouse_event), as everything that plays keys and clicks into a
+// simulator makes it; false for input the system made by itself. The stand-ins report only
+// injected input: under Wine 10 the X11 driver releases, on the X server's KeymapNotify
+// after the pointer enters a window, every key that is down for Windows but not for the X
+// server, which keys pressed with SendInput never are; those key-ups are no program's.
+// True where the system cannot tell (no GetCurrentInputMessageSource, before Windows 8).
+bool StandinInjectedInput();
+
 // The focus check of "front": every kStandinFrontCheckMs (a timer of the caller's), for up
 // to 3 s, asking again every 500 ms.
 constexpr UINT kStandinFrontCheckMs = 10;

@@ -31,8 +31,8 @@ void XsReport(const char* format, ...)
 // when it could not.
 bool XsCreateMainWindow(HINSTANCE instance, const std::string& title, WNDPROC commandProc);
 HWND XsMainWindow();
-// Reports a key or mouse message of a stand-in window (the main one too); false for any
-// other message.
+// Reports a key or mouse message of a stand-in window (the main one too) when a program
+// injected it (StandinInjectedInput); false for any other message.
 bool XsReportInput(HWND window, UINT message, WPARAM w, LPARAM l);
 // The window commands: window "CAPTION" W H [X Y], front "CAPTION", close "CAPTION"; each
 // reports its outcome (a window line, front, closed, or an error line).

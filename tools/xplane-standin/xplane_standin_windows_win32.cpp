@@ -73,17 +73,20 @@ LRESULT CALLBACK InputWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) 
 } // namespace
 
 bool XsReportInput(HWND window, UINT message, WPARAM w, LPARAM l) {
+    const bool injected = StandinInjectedInput();
     if (const char* key = StandinKeyName(message)) {
-        XsReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", key, static_cast<unsigned>(w),
-                 static_cast<unsigned>((l >> 16) & 0xFF), static_cast<unsigned>((l >> 24) & 1),
-                 XplaneStandinQuote(CaptionOf(window)).c_str());
+        if (injected)
+            XsReport("key %s vk=0x%02X scan=0x%02X ext=%u window=%s", key, static_cast<unsigned>(w),
+                     static_cast<unsigned>((l >> 16) & 0xFF), static_cast<unsigned>((l >> 24) & 1),
+                     XplaneStandinQuote(CaptionOf(window)).c_str());
         return true;
     }
     if (const char* button = StandinButtonName(message)) {
-        XsReport("mouse %s x=%d y=%d window=%s", button,
-                 static_cast<int>(static_cast<short>(LOWORD(l))),
-                 static_cast<int>(static_cast<short>(HIWORD(l))),
-                 XplaneStandinQuote(CaptionOf(window)).c_str());
+        if (injected)
+            XsReport("mouse %s x=%d y=%d window=%s", button,
+                     static_cast<int>(static_cast<short>(LOWORD(l))),
+                     static_cast<int>(static_cast<short>(HIWORD(l))),
+                     XplaneStandinQuote(CaptionOf(window)).c_str());
         return true;
     }
     return false;

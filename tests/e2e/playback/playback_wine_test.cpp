@@ -103,8 +103,9 @@ TEST_F(PlaybackWineTest, SlotReachesADockedPanel) {
     EXPECT_TRUE(Quit());
 }
 
-// A floating panel (slot 35, the AP/M window); the main window holds the focus, as the
-// player brings it forward for the keys.
+// A floating panel (slot 35, the AP/M window); the main window holds the focus for the
+// keys, and the click on the panel (which the stand-in does not bring in front) leaves it
+// there.
 TEST_F(PlaybackWineTest, SlotReachesAFloatingPanel) {
     StartStandin();
     ASSERT_EQ(Command("float \"Overhead\" 1000 600 150 100", "window").rfind("window", 0), 0u);
