@@ -15,6 +15,7 @@
 #include "keymap_point.h"
 #include "keytrap.h"
 #include "mapper_state.h"
+#include "member_pointer.h"
 
 #include <cstdio>
 #include <cstring>
@@ -28,7 +29,7 @@ constexpr int kTextSize = 128;
 
 // The kind boxes in the order a release looks at them, with their codes.
 struct KindBox {
-    int KeyInputControls::*box;
+    MemberPointer<KeyInputControls, int> box;
     std::uint32_t code;
 };
 constexpr KindBox kKinds[] = {

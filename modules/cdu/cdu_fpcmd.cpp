@@ -10,13 +10,14 @@
 #include "cdu_poll.h"
 #include "cdu_state.h"
 #include "cdu_variant.h"
+#include "member_pointer.h"
 
 namespace {
 
 // The handler groups in matching order; the first that matches takes the record.
 struct GroupHandler {
     const char* group;
-    CduTailHandler CduVariant::*handle;
+    MemberPointer<CduVariant, CduTailHandler> handle;
 };
 constexpr GroupHandler kGroupHandlers[] = {
     {"ADF", &CduVariant::adf}, {"COM", &CduVariant::com}, {"DME", &CduVariant::dme},

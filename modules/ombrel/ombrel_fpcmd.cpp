@@ -7,6 +7,7 @@
 #include "ombrel_fpcmd.h"
 
 #include "link_words.h"
+#include "member_pointer.h"
 #include "ombrel_display.h"
 #include "ombrel_state.h"
 #include "ombrel_variant.h"
@@ -17,7 +18,7 @@ namespace {
 // The groups in matching order; the first that matches takes the record.
 struct GroupHandler {
     const char* group;
-    OmbrelTailHandler OmbrelVariant::*handle; // null: the group is ignored
+    MemberPointer<OmbrelVariant, OmbrelTailHandler> handle; // null: the group is ignored
 };
 constexpr GroupHandler kGroupHandlers[] = {
     {"MFD", nullptr},

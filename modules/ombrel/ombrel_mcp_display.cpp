@@ -7,6 +7,7 @@
 // bank. A read that fails leaves its item as it was for this poll.
 #include "ombrel_display.h"
 
+#include "member_pointer.h"
 #include "ombrel_attitude_fields.h"
 #include "ombrel_state.h"
 #include "reply_text.h"
@@ -23,7 +24,7 @@ constexpr std::uint16_t kAutopilotOffset = 0x07BC;
 // An on/off item: shown while the simulator's 4-byte value is non-zero.
 struct SwitchItem {
     std::uint16_t offset;
-    bool McpDisplayCaches::*shown;
+    MemberPointer<McpDisplayCaches, bool> shown;
     const char* onText;
     const char* offText;
 };

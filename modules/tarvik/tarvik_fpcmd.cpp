@@ -9,6 +9,7 @@
 
 #include "link_words.h"
 #include "clock.h"
+#include "member_pointer.h"
 #include "sim_link.h"
 #include "sim_values.h"
 #include "tarvik_actions.h"
@@ -36,7 +37,7 @@ constexpr std::uint32_t kGearLeverDown = 16383;
 // The groups whose handler takes the tail and never answers, in matching order.
 struct GroupHandler {
     const char* group;
-    TarvikTailHandler TarvikVariant::*handle;
+    MemberPointer<TarvikVariant, TarvikTailHandler> handle;
 };
 constexpr GroupHandler kTailHandlers[] = {
     {"ADF", &TarvikVariant::adf}, {"COM", &TarvikVariant::com}, {"DME", &TarvikVariant::dme},

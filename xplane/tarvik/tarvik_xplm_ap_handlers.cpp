@@ -5,6 +5,7 @@
 // state's fallbacks write the same value for both signs), the knobs write their value as a
 // float and their "SEL" and "HOLD" buttons both write the knob's autopilot_state value; the
 // barometer, "CMD" and the extra rotary knob have no built-in action.
+#include "member_pointer.h"
 #include "tarvik_knob_tokens.h"
 #include "tarvik_xplm_access.h"
 #include "tarvik_xplm_datarefs.h"
@@ -19,7 +20,7 @@ using namespace tarvik_knob;
 // The fallback of each mode button, in the order of kApmButtons: the dataref (one of the
 // start-up's handles) and the values written for "+" and "-".
 struct ApmFallback {
-    XPLMDataRef TarvikDatarefHandles::*handle;
+    MemberPointer<TarvikDatarefHandles, XPLMDataRef> handle;
     int onValue;
     int offValue;
 };

@@ -3,6 +3,7 @@
 
 #include "link_words.h"
 #include "fsuipc.h"
+#include "member_pointer.h"
 #include "sim_link.h"
 #include "sim_values.h"
 #include "sim_window.h"
@@ -35,7 +36,7 @@ constexpr FixedControl kGpsKeys[] = {
 struct CourseKnob {
     const char* name; // the four characters after "OBS"
     std::int16_t* shadow;
-    bool StovikSettings::*reversed;
+    MemberPointer<StovikSettings, bool> reversed;
     std::uint16_t offset;
 };
 
@@ -49,7 +50,7 @@ const CourseKnob kCourseKnobs[] = {
 // clear, and whether the turn is sent four times.
 struct KnobControl {
     const char* message;
-    bool StovikSettings::*reversed; // nullptr: a button, the same control either way
+    MemberPointer<StovikSettings, bool> reversed; // nullptr: a button, the same control either way
     std::uint32_t whenReversed;
     std::uint32_t whenNot;
     bool fast;

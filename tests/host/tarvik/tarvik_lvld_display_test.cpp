@@ -3,6 +3,7 @@
 // markers and one change per poll.
 #include "tarvik_lvld_fixture.h"
 
+#include "member_pointer.h"
 #include "sim_requests.h"
 
 #include <gmock/gmock.h>
@@ -246,7 +247,7 @@ TEST_F(TarvikLvldDisplay, TextOfEveryModeValue) {
     const struct {
         const char* name;
         TarvikPageMode page;
-        std::int32_t LvldDataBlock::*field;
+        MemberPointer<LvldDataBlock, std::int32_t> field;
         std::int32_t* cache;
         Texts texts;
     } fields[] = {
