@@ -24,7 +24,9 @@ inline void RecordClear(PanelRecord& r) {
 // Fills the record with the first 8 characters of text, zero-filled behind them.
 inline void RecordSet(PanelRecord& r, const char* text) {
     RecordClear(r);
-    std::strncpy(r.text, text, kRecordTextMax);
+    // Copied up to the first zero, at most 8 characters; the ninth byte stays zero.
+    for (std::size_t i = 0; i < kRecordTextMax && text[i] != '\0'; ++i)
+        r.text[i] = text[i];
 }
 
 inline bool RecordIsEmpty(const PanelRecord& r) {

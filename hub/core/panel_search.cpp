@@ -77,14 +77,14 @@ bool SearchPanelPorts(PanelSession& session, int portEntry, PanelSearchView& vie
 void RememberPanelPort(const PanelSession& session, int portEntry) {
     if (portEntry < 1)
         return;
-    char key[8];
+    char key[16];
     PortKey(portEntry, key, sizeof key);
     ProfileWriteText(kPortSection, key, session.link.panelType, kPortMemoryPath);
 }
 
 void SearchRememberedThenAllPorts(PanelSession& session, PanelSearchView& view) {
     for (int port = 1; port <= kRememberedPorts && !session.panelFound; ++port) {
-        char key[8], remembered[8] = {};
+        char key[16], remembered[8] = {};
         PortKey(port, key, sizeof key);
         if (ProfileReadText(kPortSection, key, "", remembered, 7, kPortMemoryPath) <= 0)
             continue;

@@ -105,6 +105,10 @@ bool AnswerDmeSelection(PanelRecord& record) {
     return true;
 }
 
+// The texts sent are whole copies of the current texts.
+static_assert(sizeof ComPollCaches::dmeDistanceSent == sizeof ComPollCaches::dmeDistance, "");
+static_assert(sizeof ComPollCaches::dmeSpeedSent == sizeof ComPollCaches::dmeSpeed, "");
+
 bool AnswerDmeValues(PanelRecord& record) {
     ComPollCaches& c = ComCaches;
     if (c.dmeSelection != '1' && c.dmeSelection != '2')
@@ -113,7 +117,7 @@ bool AnswerDmeValues(PanelRecord& record) {
     if (SimRead(SimRequest, first ? kDme1Distance : kDme2Distance, 2)) {
         DmeDistanceText(SimRequestS16(SimRequest), c.dmeDistance, sizeof c.dmeDistance);
         if (std::strcmp(c.dmeDistance, c.dmeDistanceSent) != 0) {
-            std::snprintf(c.dmeDistanceSent, sizeof c.dmeDistanceSent, "%s", c.dmeDistance);
+            std::memcpy(c.dmeDistanceSent, c.dmeDistance, sizeof c.dmeDistanceSent);
             ReplyFormat(record, "DMED%s", c.dmeDistance);
             return true;
         }
@@ -121,7 +125,7 @@ bool AnswerDmeValues(PanelRecord& record) {
     if (SimRead(SimRequest, first ? kDme1Speed : kDme2Speed, 2)) {
         DmeSpeedText(SimRequestS16(SimRequest), c.dmeSpeed, sizeof c.dmeSpeed);
         if (std::strcmp(c.dmeSpeed, c.dmeSpeedSent) != 0) {
-            std::snprintf(c.dmeSpeedSent, sizeof c.dmeSpeedSent, "%s", c.dmeSpeed);
+            std::memcpy(c.dmeSpeedSent, c.dmeSpeed, sizeof c.dmeSpeedSent);
             ReplyFormat(record, "DMES%s", c.dmeSpeed);
             return true;
         }

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ class StovikModule : public FsuipcModuleLibraryTest {
     // Hands text to Proc_FP_CMD; returns what the text holds afterwards.
     std::string Proc(const char* text) {
         char buffer[kRecordTextMax + 1] = {};
-        std::strncpy(buffer, text, kRecordTextMax);
+        std::snprintf(buffer, sizeof buffer, "%.8s", text);
         module_.proc(buffer);
         return buffer;
     }
