@@ -1,5 +1,19 @@
 # How the project's scripts run Wine (sourced, not run; it only defines functions):
-# cmake/wine-prefix, cmake/wine-run, scripts/demo and scripts/wine-layers.sh use it.
+# cmake/wine-prefix, cmake/wine-run, scripts/demo, scripts/bench-link and
+# scripts/wine-layers.sh use it.
+
+# Runs COMMAND ARGS... in the environment Wine's programs get: the caller's, without
+# TMPDIR. Debian 13's Wine (10.0) aborts at the start of every program ("free(): invalid
+# pointer", exit code 134) whenever TMPDIR is set, whatever its value, so every start of
+# wine, wineboot or wineserver (or of a stand-in for one, or of a program that starts one,
+# such as timeout) goes through here. The rig's own temporary files still go where TMPDIR
+# says. (Without TMPDIR, Wine's server keeps its socket under /tmp: see server_base in
+# cmake/wine-prefix.)
+#
+#   wine_env COMMAND ARGS...
+wine_env() {
+    env -u TMPDIR "$@"
+}
 
 # The address layout Wine's programs start with. Wine 8.0 places its shared user data at a
 # fixed address that the randomly placed start of its loader's heap sometimes covers, and
@@ -64,13 +78,13 @@ wine_loader_fault() {
 wine_starts=5
 
 # Runs a Windows program: "wine ARGS..." (KSV2_WINE names another program to run in place
-# of wine, for the tests of this rule), its output and errors reaching the caller's as they
-# come, and returns its exit code. A start that died in Wine's loader before the program ran
-# (wine_loader_fault) is made again, up to wine_starts starts in all; each restart is said
-# on standard error with the line that caused it and added to the file KSV2_WINE_RESTART_LOG
-# names (when set). Each start's output and errors stay in a new folder
-# LOGDIR/<program>-XXXXXX (start-N.out, start-N.err), so that programs side by side can share
-# LOGDIR.
+# of wine, for the tests of this rule) without TMPDIR (wine_env), its output and errors
+# reaching the caller's as they come, and returns its exit code. A start that died in
+# Wine's loader before the program ran (wine_loader_fault) is made again, up to wine_starts
+# starts in all; each restart is said on standard error with the line that caused it and
+# added to the file KSV2_WINE_RESTART_LOG names (when set). Each start's output and errors
+# stay in a new folder LOGDIR/<program>-XXXXXX (start-N.out, start-N.err), so that programs
+# side by side can share LOGDIR.
 #
 #   wine_start LOGDIR PROGRAM ARGS...
 wine_start() {
@@ -83,7 +97,7 @@ wine_start() {
         : >"$err"
         # The program writes into files, which are read as they grow, so that its output
         # and errors are seen at once and are there whole to decide on at its end.
-        "${KSV2_WINE:-wine}" "$@" <&0 >"$out" 2>"$err" &
+        wine_env "${KSV2_WINE:-wine}" "$@" <&0 >"$out" 2>"$err" &
         pid=$!
         tail -s 0.05 -f --pid="$pid" -c +1 "$out" &
         out_tail=$!

@@ -15,8 +15,8 @@ fi
 
 # At the end of a run: drops the prefixes that are still there (the run was interrupted),
 # so that no Wine server outlives the template they were copied from, then removes the
-# run's own template with what Wine's servers left in the temporary folder (a template
-# that KSV2_WINE_TEMPLATE named is kept).
+# run's own template with what Wine's servers left in /tmp (a template that
+# KSV2_WINE_TEMPLATE named is kept).
 wine_layers_end() {
     local prefix
     [ -n "${KSV2_WINE_TEMPLATE:-}" ] || return 0

@@ -41,15 +41,21 @@ std::string ResolveProgram(const std::string& name) {
 }
 
 // The test's environment with the launch's variables set on top, as "NAME=value" texts.
-std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& extra) {
+// Wine's programs never see TMPDIR (the same rule as wine_env in cmake/wine-env.sh): Debian
+// 13's Wine (10.0) aborts at the start of every program ("free(): invalid pointer", exit
+// code 134) whenever it is set, whatever its value. The test's own temporary files still go
+// where TMPDIR says.
+std::vector<std::string> MergedEnvironment(const ProcessLaunch& launch) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; e && *e; ++e) {
         const char* eq = std::strchr(*e, '=');
         if (eq)
             vars[std::string(*e, static_cast<std::size_t>(eq - *e))] = eq + 1;
     }
-    for (const auto& [name, value] : extra)
+    for (const auto& [name, value] : launch.env)
         vars[name] = value;
+    if (launch.windowsProgram || launch.startsWine)
+        vars.erase("TMPDIR");
     std::vector<std::string> out;
     for (const auto& [name, value] : vars)
         out.push_back(name + "=" + value);
@@ -100,7 +106,7 @@ bool Process::Spawn(std::string* error) {
     // Everything the child needs is prepared here: between fork and exec it only moves
     // descriptors, sets its layout, changes directory and calls execve.
     std::vector<std::string> args = launch.argv;
-    std::vector<std::string> envTexts = MergedEnvironment(launch.env);
+    std::vector<std::string> envTexts = MergedEnvironment(launch);
     std::vector<char*> argp = Pointers(args);
     std::vector<char*> envp = Pointers(envTexts);
     int out = OpenOutput(launch.stdoutPath);

@@ -27,8 +27,12 @@ struct ProcessLaunch {
     // A Windows program under Wine (argv: wine, the program, its arguments): it starts with
     // the fixed address layout where the machine allows it, and a start that died in Wine's
     // loader before it ran is made again, up to kWineStarts starts in all, each restart
-    // said on the test's output (wine_start.h).
+    // said on the test's output (wine_start.h). Its environment lacks TMPDIR (startsWine).
     bool windowsProgram = false;
+    // The program is one of Wine's, or starts them (cmake/wine-prefix, a shell that runs
+    // wine): TMPDIR is left out of its environment, even when env names it, for Debian 13's
+    // Wine aborts at start whenever it is set.
+    bool startsWine = false;
 };
 
 class Process {

@@ -16,13 +16,14 @@ namespace e2e {
 
 namespace {
 
-// Runs a tool and waits for it, its output in log and log.err; true when it ended with
-// code 0.
+// Runs a tool that starts Wine's programs and waits for it, its output in log and log.err;
+// true when it ended with code 0.
 bool RunTool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
              const std::string& log, int timeoutMs) {
     ProcessLaunch launch;
     launch.argv = argv;
     launch.env = env;
+    launch.startsWine = true;
     launch.stdoutPath = log;
     launch.stderrPath = log + ".err";
     Process tool;

@@ -12,7 +12,8 @@
 // script's watch on the program's process.
 //
 // Wine writes only its error messages (WINEDEBUG=-all,err+all), to each program's own
-// standard error; a crashing Wine program ends at once, without the crash debugger.
+// standard error; a crashing Wine program ends at once, without the crash debugger. Wine's
+// programs never see TMPDIR (ProcessLaunch::startsWine).
 //
 // COM ports are symbolic links $WINEPREFIX/dosdevices/comN to a device path, normally
 // the hub's end of a panel emulator's pseudo-terminal.

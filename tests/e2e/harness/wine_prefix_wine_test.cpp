@@ -1,15 +1,23 @@
 // Bringing a Wine prefix up (cmake/wine-prefix up through WinePrefix::Open) when Wine's own
 // start-up programs misbehave: a stand-in for wineboot that crashes or stalls stands where
-// wineboot runs, and the rest of the start (the server, the desktop) is Wine's own.
+// wineboot runs, and the rest of the start (the server, the desktop) is Wine's own. And
+// Wine's programs never see TMPDIR there (Debian 13's Wine aborts at start whenever it is
+// set), whether the harness or a shell with TMPDIR set runs the script.
 #include "standin_script.h"
 #include "wine_test.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#ifndef KSV2_WINE_PREFIX_TOOL
+#define KSV2_WINE_PREFIX_TOOL "cmake/wine-prefix"
+#endif
 
 namespace {
 
@@ -26,6 +34,26 @@ const char kCrash[] = "echo 'wine: Unhandled page fault on read access to 000000
                       "exit 5\n";
 const char kStall[] = "exec sleep 600\n";
 const char kStandIn[] = "wineboot-standin";
+
+// Where the server of a prefix keeps its socket: server-<device>-<inode> (hex) in the folder
+// of /tmp that the prefix's file "wineserver" names (/tmp is Wine's temporary folder, as its
+// programs never see TMPDIR); empty when the prefix names none.
+std::string ServerFolder(const std::string& prefix) {
+    std::string name = e2e::ReadWholeFile(prefix + "/wineserver");
+    while (!name.empty() && name.back() == '\n')
+        name.pop_back();
+    struct stat info;
+    if (name.empty() || ::stat(prefix.c_str(), &info) != 0)
+        return "";
+    std::ostringstream folder;
+    folder << "/tmp/" << name << "/server-" << std::hex << info.st_dev << '-' << info.st_ino;
+    return folder.str();
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
 
 class WinePrefixStart : public e2e::WineTest {
   protected:
@@ -117,6 +145,54 @@ TEST_F(WinePrefixStart, AStartUpProgramThatAlwaysFailsIsReportedPlainly) {
             EXPECT_EQ(::access((logs + name).c_str(), F_OK), 0) << name;
             EXPECT_NE(e2e::ReadWholeFile(logs + name).find(c.logLine), std::string::npos) << name;
         }
+    }
+}
+
+// With TMPDIR set where it is started from, the prefix comes up without TMPDIR reaching
+// Wine's programs (the stand-in for wineboot records what it saw; Wine's server and the
+// desktop's holder are Wine's own), through the harness and through the script alone; and
+// dropping the prefix removes the folder where its server kept its socket.
+TEST_F(WinePrefixStart, WinesProgramsNeverSeeTmpdirAndTheServersFolderGoesWithThePrefix) {
+    const std::vector<std::string> noTmpdir = {"no TMPDIR"};
+    {
+        SCOPED_TRACE("WinePrefix::Open");
+        const e2e::ScopedTmpdir tmpdir(Scratch().Path());
+        UseBootStandIn({"no crash", kCrash, 0, "90"});
+        e2e::WinePrefix prefix;
+        Prepare(&prefix);
+        std::string error;
+        ASSERT_TRUE(prefix.Open(Scratch().Path("logs-harness"), &error)) << error;
+        EXPECT_EQ(e2e::StandInTmpdirs(Scratch(), kStandIn), noTmpdir);
+        const std::string server = ServerFolder(prefix.Path());
+        EXPECT_TRUE(!server.empty() && Exists(server)) << "no server folder " << server;
+        prefix.Shutdown();
+        EXPECT_FALSE(Exists(server)) << server << " was not removed";
+    }
+    {
+        SCOPED_TRACE("cmake/wine-prefix");
+        UseBootStandIn({"no crash", kCrash, 0, "90"});
+        e2e::ProcessLaunch launch;
+        launch.argv = {KSV2_WINE_PREFIX_TOOL,
+                       "up",
+                       Scratch().Path("logs-script"),
+                       "--desktop",
+                       e2e::Win32Binary("desktop-hold.exe"),
+                       "--owner",
+                       std::to_string(::getpid())};
+        launch.env = e2e::WineSession::Get().Environment();
+        launch.env.erase("WINEPREFIX");
+        launch.env["TMPDIR"] = Scratch().Path();
+        e2e::Process& up = StartProgram(launch, "up");
+        ASSERT_EQ(WaitForExitCode(up, 2 * kSlowTimeoutMs), 0) << Describe(up);
+        const std::string path = up.Output().substr(0, up.Output().find('\n'));
+        EXPECT_EQ(e2e::StandInTmpdirs(Scratch(), kStandIn), noTmpdir);
+        const std::string server = ServerFolder(path);
+        EXPECT_TRUE(!server.empty() && Exists(server)) << "no server folder " << server;
+        launch.argv = {KSV2_WINE_PREFIX_TOOL, "drop", path};
+        e2e::Process& drop = StartProgram(launch, "drop");
+        EXPECT_EQ(WaitForExitCode(drop, kEventTimeoutMs), 0) << Describe(drop);
+        EXPECT_FALSE(Exists(path)) << path << " was not removed";
+        EXPECT_FALSE(Exists(server)) << server << " was not removed";
     }
 }
 

@@ -1,8 +1,9 @@
 // Starting Windows programs where the machine misbehaves: a start that dies in Wine's loader
 // before the program ran is made again (the harness's StartWindows and cmake/wine-run, with
-// a stand-in for wine that fails as the loader does), and nothing else is; and on a machine
-// that refuses the fixed address layout (refuse-fixed-layout, a seccomp filter as a
-// container's default profile has) a test session and cmake/wine-run still come up, pass,
+// a stand-in for wine that fails as the loader does), and nothing else is; no start of a
+// Windows program sees TMPDIR (Debian 13's Wine aborts at start whenever it is set); and on
+// a machine that refuses the fixed address layout (refuse-fixed-layout, a seccomp filter as
+// a container's default profile has) a test session and cmake/wine-run still come up, pass,
 // and say once that the layout is random.
 #include "standin_script.h"
 #include "wine_start.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #ifndef KSV2_REFUSE_FIXED_LAYOUT
 #define KSV2_REFUSE_FIXED_LAYOUT "refuse-fixed-layout"
@@ -121,6 +123,27 @@ TEST_F(WineStart, WineRunStartsAProgramAgainOnlyAfterALoaderFault) {
             << Describe(run);
         EXPECT_EQ(Count(Scratch().ReadFile("restarts.log"), kLoaderLine), c.restarts);
     }
+}
+
+// With TMPDIR set where they are started from, the harness and cmake/wine-run start a Windows
+// program (each start of it, and Wine's programs that bring its prefix up) without TMPDIR,
+// while wine-run's own logs still go where TMPDIR says.
+TEST_F(WineStart, AWindowsProgramNeverSeesTmpdir) {
+    const e2e::ScopedTmpdir tmpdir(Scratch().Path());
+    UseWineStandIn(kCases[0]); // a loader fault, then the program runs: two starts
+    e2e::Process& program = StartWindows("desktop-hold.exe", {});
+    EXPECT_EQ(WaitForExitCode(program, kSlowTimeoutMs), 0) << Describe(program);
+    EXPECT_EQ(e2e::StandInTmpdirs(Scratch(), kStandIn), std::vector<std::string>(2, "no TMPDIR"));
+
+    UseWineStandIn(kCases[2]); // the program fails: wine-run keeps its logs and names them
+    e2e::Process& run =
+        StartProgram(Launch({KSV2_WINE_RUN_TOOL, "--desktop", e2e::Win32Binary("desktop-hold.exe"),
+                             e2e::Win32Binary("desktop-hold.exe")}),
+                     "wine-run");
+    EXPECT_EQ(WaitForExitCode(run, kSlowTimeoutMs), 1) << Describe(run);
+    EXPECT_EQ(e2e::StandInTmpdirs(Scratch(), kStandIn), std::vector<std::string>{"no TMPDIR"});
+    EXPECT_NE(run.Errors().find("are in " + Scratch().Path("ksv2-wine-run-")), std::string::npos)
+        << Describe(run);
 }
 
 // A test of its own and, under the filter below, the session that must come up there.

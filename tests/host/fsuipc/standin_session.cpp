@@ -94,6 +94,7 @@ Process& StandinWineTest::StartStandinProgram(const std::string& exe,
     launch.argv.insert(launch.argv.end(), args.begin(), args.end());
     launch.env = WineSession::Get().Environment();
     launch.env["KSV2_STANDIN_INPUT"] = fifo;
+    launch.startsWine = true; // the shell runs wine
     if (::access(Win32Binary(exe).c_str(), R_OK) != 0)
         ADD_FAILURE() << Win32Binary(exe) << " is missing: build the Windows target";
     Process& process = StartProgram(launch, name);
