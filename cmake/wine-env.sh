@@ -117,6 +117,34 @@ wine_start() {
     return "$rc"
 }
 
+# The Wine prefix a script runs its Windows programs in, exported as WINEPREFIX: the one
+# KSV2_WINEPREFIX names (made when it is missing), else a copy of the template prefix of its
+# own, brought fully up by cmake/wine-prefix (its logs in LOGDIR; further options such as
+# --desktop EXE passed on) and dropped when the calling script ends. Sets wine_own_prefix to 1
+# for a copy of its own (the caller drops it at its end), else empty; false when the copy did
+# not come up.
+#
+#   wine_session_prefix LOGDIR [OPTIONS...]
+wine_session_prefix() {
+    local logdir="$1"
+    shift
+    wine_own_prefix=""
+    if [ -n "${KSV2_WINEPREFIX:-}" ]; then
+        export WINEPREFIX="$KSV2_WINEPREFIX"
+        if [ ! -f "$WINEPREFIX/system.reg" ]; then
+            echo "(making the Wine prefix $WINEPREFIX, about 10 s)"
+            wine_env wineboot -i >/dev/null 2>&1 || true
+        fi
+        return 0
+    fi
+    [ -f "${KSV2_WINE_TEMPLATE:-/tmp/ksv2-wine-template-$(id -u)}/system.reg" ] ||
+        echo "(making the template Wine prefix, about 10 s)"
+    WINEPREFIX=$(bash "$(dirname "${BASH_SOURCE[0]}")/wine-prefix" up "$logdir" "$@" --owner $$) ||
+        return 1
+    export WINEPREFIX
+    wine_own_prefix=1
+}
+
 # Wine's messages: only its error channel, so that a log says why something failed without
 # the noise of the others (unless WINEDEBUG says otherwise). No Mono and no Gecko installer.
 # A crashing Wine program ends at once: the crash debugger is disabled (winedbg.exe=d),
