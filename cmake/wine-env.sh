@@ -117,6 +117,13 @@ wine_start() {
     return "$rc"
 }
 
+# Whether prefix $1 is a whole template as cmake/wine-prefix makes it: made by wineboot, and
+# COM1 to COM99 named in its registry without a device, so that the machine's own serial
+# devices are never among them (close_machine_ports in cmake/wine-prefix).
+wine_template_ready() {
+    grep -q '^"COM99"=""' "$1/system.reg" 2>/dev/null
+}
+
 # The Wine prefix a script runs its Windows programs in, exported as WINEPREFIX: the one
 # KSV2_WINEPREFIX names (made when it is missing), else a copy of the template prefix of its
 # own, brought fully up by cmake/wine-prefix (its logs in LOGDIR; further options such as
@@ -137,7 +144,7 @@ wine_session_prefix() {
         fi
         return 0
     fi
-    [ -f "${KSV2_WINE_TEMPLATE:-/tmp/ksv2-wine-template-$(id -u)}/system.reg" ] ||
+    wine_template_ready "${KSV2_WINE_TEMPLATE:-/tmp/ksv2-wine-template-$(id -u)}" ||
         echo "(making the template Wine prefix, about 10 s)"
     WINEPREFIX=$(bash "$(dirname "${BASH_SOURCE[0]}")/wine-prefix" up "$logdir" "$@" --owner $$) ||
         return 1

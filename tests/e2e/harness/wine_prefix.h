@@ -16,7 +16,8 @@
 // programs never see TMPDIR (ProcessLaunch::startsWine).
 //
 // COM ports are symbolic links $WINEPREFIX/dosdevices/comN to a device path, normally
-// the hub's end of a panel emulator's pseudo-terminal.
+// the hub's end of a panel emulator's pseudo-terminal. COM1 to COM99 open nothing until
+// mapped: the machine's own serial devices are never among them (cmake/wine-prefix).
 #pragma once
 
 #include "process.h"
@@ -56,8 +57,8 @@ class WinePrefix {
     // Makes COMn a link to devicePath, replacing what was there. False on failure.
     bool MapComPort(int n, const std::string& devicePath);
     // Makes a link for the first COM number from 10 to 98 that is not taken; its number,
-    // or 0 when none was free. (COM99 is never mapped: it stands for a port that does not
-    // exist.)
+    // or 0 when none was free. (COM99 is never mapped: it stands for a port with nothing
+    // on it.)
     int MapFreeComPort(const std::string& devicePath);
     // Removes the link COMn.
     void UnmapComPort(int n);

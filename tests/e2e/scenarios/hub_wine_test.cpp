@@ -87,7 +87,7 @@ TEST_F(HubWineTest, RememberedPortLoadsTheLastProfileAndTheCloseBoxResetsThePane
         << "the remembered type was right: nothing rewritten";
 }
 
-// Nothing on the remembered port (COM99 never exists); "AUTO" passes a panel without an
+// Nothing on the remembered port (COM99 is never linked); "AUTO" passes a panel without an
 // INI file for its type and finds the radio stack on the next port.
 TEST_F(HubWineTest, AutoSearchFindsThePanelOnAnotherPortAndRemembersIt) {
     int decoyCom = 0, com = 0;

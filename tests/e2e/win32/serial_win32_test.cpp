@@ -52,9 +52,11 @@ class MappedPortTest : public ::testing::Test {
 };
 
 TEST(SerialWin32Test, MissingPortFailsWithFileNotFound) {
-    // The harness never maps COM99; Wine itself maps only the serial devices it finds.
+    // No system here has COM200: the rig's prefixes name COM1 to COM99 without a device
+    // (they open nothing, but exist), and Wine gives the machine's own serial devices the
+    // numbers from COM100 on.
     CSerial serial;
-    EXPECT_EQ(serial.Open("\\\\.\\COM99", 16, 16, false), kSerialNotFound);
+    EXPECT_EQ(serial.Open("\\\\.\\COM200", 16, 16, false), kSerialNotFound);
     EXPECT_EQ(serial.LastError(), kSerialNotFound);
     EXPECT_FALSE(serial.IsOpen());
 }
