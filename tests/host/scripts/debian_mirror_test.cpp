@@ -4,13 +4,11 @@
 // archives; KSV2_DEBIAN_MIRROR comes first; with no mirror the script stops with exit code 2
 // and one message before it makes anything. Needs no network and no root.
 #include "scratch_dir.h"
+#include "shell_run.h"
 #include "shell_word.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,26 +16,6 @@
 namespace {
 
 constexpr int kNoMirror = 2;
-
-struct ShellRun {
-    int exitCode; // -1: the command did not end by itself
-    std::string output;
-};
-
-// Runs command under /bin/sh and collects what it writes to stdout and stderr.
-ShellRun RunShell(const std::string& command) {
-    ShellRun run{-1, ""};
-    FILE* shell = popen((command + " 2>&1").c_str(), "r");
-    if (!shell)
-        return run;
-    char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, shell)) > 0;)
-        run.output.append(buffer, n);
-    const int status = pclose(shell);
-    if (status != -1 && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    return run;
-}
 
 // The environment of a run: apt's sources in aptDir, and KSV2_DEBIAN_MIRROR only when given.
 std::string Environment(const std::string& aptDir, const char* mirror) {

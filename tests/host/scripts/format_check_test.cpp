@@ -2,13 +2,11 @@
 // .clang-format: a tree in that style passes, each planted misformatting fails and is
 // reported with its file, and a check that could look at nothing fails rather than passes.
 #include "scratch_dir.h"
+#include "shell_run.h"
 #include "shell_word.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -30,26 +28,10 @@ constexpr char kStyled[] = "// A file in the project's style.\n"
                            "    return count;\n"
                            "}\n";
 
-struct CheckRun {
-    int exitCode; // -1: the check did not end by itself
-    std::string output;
-};
-
 // Runs the check on folder; environment is put before the command (VAR=value ...).
-CheckRun RunCheck(const std::string& folder, const std::string& environment = "") {
-    const std::string command =
-        environment + " bash " + ShellWord(KSV2_FORMAT_CHECK) + " " + ShellWord(folder) + " 2>&1";
-    CheckRun run{-1, ""};
-    FILE* shell = popen(command.c_str(), "r");
-    if (!shell)
-        return run;
-    char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, shell)) > 0;)
-        run.output.append(buffer, n);
-    const int status = pclose(shell);
-    if (status != -1 && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    return run;
+ShellRun RunCheck(const std::string& folder, const std::string& environment = "") {
+    return RunShell(environment + " bash " + ShellWord(KSV2_FORMAT_CHECK) + " " +
+                    ShellWord(folder));
 }
 
 std::string ProjectStyle() {
@@ -72,7 +54,7 @@ TEST(FormatCheck, PassesWithEveryFileInStyle) {
     ASSERT_TRUE(tree.WriteFile("build/generated.cpp", "int  x;\n"));
     ASSERT_TRUE(tree.WriteFile("out/generated.h", "int  x;\n"));
 
-    const CheckRun run = RunCheck(tree.Path());
+    const ShellRun run = RunCheck(tree.Path());
     EXPECT_EQ(run.exitCode, kAgrees) << run.output;
     EXPECT_NE(run.output.find("2 files agree"), std::string::npos) << run.output;
 }
@@ -93,7 +75,7 @@ TEST(FormatCheck, FailsOnAPlantedMisformattingAndNamesItsFile) {
         ASSERT_TRUE(PlantStyledTree(tree));
         ASSERT_TRUE(tree.WriteFile(fault.name, fault.content));
 
-        const CheckRun run = RunCheck(tree.Path());
+        const ShellRun run = RunCheck(tree.Path());
         EXPECT_EQ(run.exitCode, kDiffers) << run.output;
         EXPECT_NE(run.output.find(std::string(fault.name) + ":"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("styled.cpp:"), std::string::npos) << run.output;
@@ -111,11 +93,11 @@ TEST(FormatCheck, InAGitWorkTreeChecksTheTrackedFiles) {
               0);
     ASSERT_TRUE(tree.WriteFile("planted.cpp", "int  x;\n"));
 
-    const CheckRun untracked = RunCheck(tree.Path());
+    const ShellRun untracked = RunCheck(tree.Path());
     EXPECT_EQ(untracked.exitCode, kAgrees) << untracked.output;
 
     ASSERT_EQ(std::system((git + " add planted.cpp").c_str()), 0);
-    const CheckRun tracked = RunCheck(tree.Path());
+    const ShellRun tracked = RunCheck(tree.Path());
     EXPECT_EQ(tracked.exitCode, kDiffers) << tracked.output;
     EXPECT_NE(tracked.output.find("planted.cpp:"), std::string::npos) << tracked.output;
 }
@@ -144,7 +126,7 @@ TEST(FormatCheck, FailsWhenItCouldCheckNothing) {
         }
         ASSERT_TRUE(tree.WriteFile(check.file, kStyled));
 
-        const CheckRun run = RunCheck(tree.Path(check.folder), check.environment);
+        const ShellRun run = RunCheck(tree.Path(check.folder), check.environment);
         EXPECT_EQ(run.exitCode, kNothingChecked) << run.output;
         EXPECT_NE(run.output.find("nothing was checked"), std::string::npos) << run.output;
     }
