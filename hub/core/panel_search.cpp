@@ -54,6 +54,10 @@ bool SearchPanelPorts(PanelSession& session, int portEntry, PanelSearchView& vie
         char portName[16], device[32];
         FormPortEntryName(entry, portName, sizeof portName);
         std::snprintf(device, sizeof device, "\\\\.\\%s", portName);
+        // No link thread runs here (a failed attempt joins its threads; the callers stop the
+        // link before a search). What the last one left, a command still queued or an answer
+        // that came after its wait, must not reach this port's handshake.
+        DiscardLinkLeftovers(link);
         link.stopLinks = false;
         view.ShowTryingPort(portName);
         PauseMs(1);

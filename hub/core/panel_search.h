@@ -33,9 +33,10 @@ class PanelSearchView {
 void FormPortEntryName(int entry, char* name, std::size_t size);
 
 // Tries the port of portEntry, or every port in turn for entry 0 ("AUTO"). Each attempt
-// clears StopLinks and runs ConnectPanel; a panel without profiles is disconnected again
-// and the next port is tried. True when a panel was accepted: panelFound, portEntry and
-// panelIniPath are set and the link runs.
+// empties CmdReply and both queues (DiscardLinkLeftovers), clears StopLinks and runs
+// ConnectPanel; a panel without profiles is disconnected again and the next port is tried.
+// True when a panel was accepted: panelFound, portEntry and panelIniPath are set and the
+// link runs. Only while no link thread of the session's channel runs.
 bool SearchPanelPorts(PanelSession& session, int portEntry, PanelSearchView& view);
 
 // Remembers the session's panel type under portEntry's key (entries 1 to 99 only).

@@ -1,4 +1,5 @@
-// The handshake that identifies a panel, and the connect step that runs it on a port.
+// The handshake that identifies a panel, the connect step that runs it on a port, and the
+// emptying of the link's queues and CmdReply that lets a handshake start clean.
 #pragma once
 
 #include "link_context.h"
@@ -6,7 +7,8 @@
 // Queues the command word for the panel and waits up to 100 steps of 10 ms for an answer
 // in CmdReply. On an answer beginning "CMD" copies its payload (characters 4 to 8, at most
 // 5) into payload (at least 6 bytes), empties CmdReply and returns true.
-// CmdReply is not emptied first: a late answer to an earlier command satisfies this wait.
+// CmdReply is not emptied first: a late answer to an earlier command satisfies this wait
+// (between ports the search empties it: DiscardLinkLeftovers).
 bool SendCommandAndWait(LinkContext& link, const char* command, char* payload);
 
 // "CMDRST" (answer ignored), "CMDCON" (payload must be exactly "CON"), "CMDFUN" (sets
@@ -18,6 +20,11 @@ bool RunHandshake(LinkContext& link);
 // handshake the threads are stopped and joined and the port is closed. False at once when
 // the port is already open.
 bool ConnectPanel(const char* device, LinkContext& link);
+
+// Empties CmdReply and both queues, so that nothing an earlier link or handshake left
+// behind (a command the writer never sent, an answer nobody took) reaches the next one.
+// Only while no link thread of the context's channel runs.
+void DiscardLinkLeftovers(LinkContext& link);
 
 // Settings the hubs open the port with.
 constexpr std::uint32_t kPanelBaud = 115200;
