@@ -133,6 +133,12 @@ void ClearCmdReply(PanelSession& session) {
     session.link.cmdReply[0] = '\0';
 }
 
+void DiscardLinkLeftovers(PanelSession& session) {
+    session.link.rxQueue.Clear();
+    session.link.txQueue.Clear();
+    ClearCmdReply(session);
+}
+
 void ResetLinkState(PanelSession& session) {
     LinkContext& link = session.link;
     session.panelFound = false;

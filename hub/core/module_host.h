@@ -65,6 +65,11 @@ void StopLinkAndClosePort(PanelSession& session);
 // own.
 void ClearCmdReply(PanelSession& session);
 
+// Empties CmdReply and both queues, so that nothing an earlier link or handshake left
+// behind (a command the writer never sent, an answer nobody took) reaches the next one.
+// Only while no link thread of the session's channel runs.
+void DiscardLinkLeftovers(PanelSession& session);
+
 // The state after a link stop: no panel, no module ready or loaded, test flags off,
 // StopLinks clear, RepeatCount 0, no panel type or version.
 void ResetLinkState(PanelSession& session);

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "handshake.h"
 #include "link_threads.h"
+#include "module_host.h"
 #include "profile.h"
 
 #include <cstdio>
@@ -57,7 +58,7 @@ bool SearchPanelPorts(PanelSession& session, int portEntry, PanelSearchView& vie
         // No link thread runs here (a failed attempt joins its threads; the callers stop the
         // link before a search). What the last one left, a command still queued or an answer
         // that came after its wait, must not reach this port's handshake.
-        DiscardLinkLeftovers(link);
+        DiscardLinkLeftovers(session);
         link.stopLinks = false;
         view.ShowTryingPort(portName);
         PauseMs(1);

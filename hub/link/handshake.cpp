@@ -1,4 +1,4 @@
-// SendCommandAndWait, the handshake, ConnectPanel and the emptying before a handshake.
+// SendCommandAndWait, the handshake and ConnectPanel.
 #include "handshake.h"
 
 #include "clock.h"
@@ -71,11 +71,4 @@ bool ConnectPanel(const char* device, LinkContext& link) {
     StopLinkThreads(link);
     link.panelPort.Close();
     return false;
-}
-
-void DiscardLinkLeftovers(LinkContext& link) {
-    link.rxQueue.Clear();
-    link.txQueue.Clear();
-    std::lock_guard<std::mutex> guard(link.cmdReplyLock);
-    link.cmdReply[0] = '\0';
 }

@@ -1,5 +1,4 @@
-// The handshake that identifies a panel, the connect step that runs it on a port, and the
-// emptying of the link's queues and CmdReply that lets a handshake start clean.
+// The handshake that identifies a panel, and the connect step that runs it on a port.
 #pragma once
 
 #include "link_context.h"
@@ -20,11 +19,6 @@ bool RunHandshake(LinkContext& link);
 // handshake the threads are stopped and joined and the port is closed. False at once when
 // the port is already open.
 bool ConnectPanel(const char* device, LinkContext& link);
-
-// Empties CmdReply and both queues, so that nothing an earlier link or handshake left
-// behind (a command the writer never sent, an answer nobody took) reaches the next one.
-// Only while no link thread of the context's channel runs.
-void DiscardLinkLeftovers(LinkContext& link);
 
 // Settings the hubs open the port with.
 constexpr std::uint32_t kPanelBaud = 115200;
