@@ -34,16 +34,19 @@ constexpr int kRunsPort = 42;
 struct RigWay {
     const char* name;
     const char* bringUp;
+    bool oldTemplate; // the row's template is one an older rig left (PlantOldTemplate)
 };
 
 const RigWay kWays[] = {
     {"cmake/wine-prefix up (the end-to-end harness, cmake/wine-run)",
-     "WINEPREFIX=$(bash \"$rig/wine-prefix\" up \"$logs\" --owner $$) || exit 125\n"},
-    {"wine_session_prefix (the demo, bench-link)", "wine_session_prefix \"$logs\" || exit 125\n"},
+     "WINEPREFIX=$(bash \"$rig/wine-prefix\" up \"$logs\" --owner $$) || exit 125\n", false},
+    {"wine_session_prefix (the demo, bench-link)", "wine_session_prefix \"$logs\" || exit 125\n",
+     false},
     {"a template kept from before the ports were closed",
      "export KSV2_WINE_TEMPLATE=\"$old_template\"\n"
-     "WINEPREFIX=$(bash \"$rig/wine-prefix\" up \"$logs\" --owner $$) || exit 125\n"},
-    {"cmake/wine-run (the Windows test programs)", nullptr},
+     "WINEPREFIX=$(bash \"$rig/wine-prefix\" up \"$logs\" --owner $$) || exit 125\n",
+     true},
+    {"cmake/wine-run (the Windows test programs)", nullptr, false},
 };
 
 // The template the session's prefixes are copies of.
@@ -118,8 +121,7 @@ TEST_F(WinePorts, OnlyThePortTheRunLinkedOpensWhicheverWayThePrefixCameUp) {
     for (const RigWay& way : kWays) {
         SCOPED_TRACE(way.name);
         ++row;
-        const bool oldTemplate = std::string(way.name).find("before") != std::string::npos;
-        if (oldTemplate)
+        if (way.oldTemplate)
             PlantOldTemplate();
         const std::string file = "rig-way-" + std::to_string(row) + ".sh";
         ASSERT_TRUE(Scratch().WriteFile(file, Script(way, row, panel.DevicePath())));
@@ -144,7 +146,7 @@ TEST_F(WinePorts, OnlyThePortTheRunLinkedOpensWhicheverWayThePrefixCameUp) {
                       Lines{"link com" + std::to_string(kRunsPort)})
                 << e2e::Describe(run);
         }
-        if (oldTemplate)
+        if (way.oldTemplate)
             RemoveOldTemplate();
     }
 }
